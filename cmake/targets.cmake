@@ -1,0 +1,41 @@
+# The few kinds of target that the tree is made of, and the options they share.
+
+# The program directory: everything a dealer needs, and nothing else.
+set(ZARN_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+
+# Tables leave out the fields whose defaults suit them, hence the one exception.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
+if(ZARN_CHECKED)
+  add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=all)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# zarn_library(NAME [LIBRARY...]): the sources in and below this folder, except main.cpp.
+function(zarn_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# zarn_program(NAME LIBRARY): this folder's main.cpp, delivered under NAME.
+function(zarn_program name library)
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${library})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZARN_BIN_DIR})
+  install(TARGETS ${name} RUNTIME DESTINATION .)
+endfunction()
+
+# zarn_data_file(NAME SOURCE...): the files below data/, joined and delivered under NAME.
+function(zarn_data_file name)
+  list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE sources)
+  add_custom_command(
+    OUTPUT ${ZARN_BIN_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZARN_BIN_DIR}
+    COMMAND ${CMAKE_COMMAND} -E cat ${sources} > ${ZARN_BIN_DIR}/${name}
+    DEPENDS ${sources})
+  add_custom_target(data_${name} ALL DEPENDS ${ZARN_BIN_DIR}/${name})
+  install(FILES ${ZARN_BIN_DIR}/${name} DESTINATION .)
+endfunction()

@@ -1,0 +1,90 @@
+// The host's files in their DOS view: drive C: is the root, names are 8.3 and ignore case.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/config.h"
+#include "platform/dos_path.h"
+#include "support/result.h"
+
+namespace zarn::platform {
+
+enum class FileError {
+  kNotFound,
+  kPathNotFound,
+  kBadName,
+  kAccessDenied,
+  kDiskFull,
+  kDriveNotReady,  // this and the next are DOS's critical errors
+  kInputOutput,
+};
+
+// Nothing when all went well.
+using FileFailure = std::optional<FileError>;
+
+// Text mode writes CR LF for "\n", and reads either line end as "\n".
+enum class FileMode { kText, kBinary };
+
+struct FileTime {
+  int year, month, day, hour, minute;  // local time; January is 1
+};
+
+struct DirEntry {
+  std::string name;  // upper-case 8.3, or ".."
+  bool isDirectory = false;
+  FileTime changed{};
+};
+
+// Held until it is destroyed, or until the program and the programs that it started have ended.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+// Every path is a DOS path; a relative one starts from the current directory, which belongs to
+// this object and is at first the start directory.
+class Drives {
+ public:
+  // The two directories are host paths. The settings name the printer.
+  Drives(const std::string& startDirectory, const std::string& programDirectory,
+         const Config& config);
+  ~Drives();
+
+  DirRecord StartDir();
+  DirRecord ProgramDir();
+  DirRecord GetCurrentDir();
+  // The path may be relative or empty. A failure leaves the current directory as it was.
+  [[nodiscard]] FileFailure ChangeToDir(const DirRecord& directory);
+
+  // The DOS path for a command-line argument that is written as a host path, or that is the
+  // host's name of an existing file. Nothing for any other argument, such as "/CP2" or "A:DATA".
+  std::optional<std::string> FromHostPath(std::string_view argument);
+  support::Result<std::string, FileError> ToHostPath(std::string_view path);
+
+  // False for a directory and for a device. "X.EXE" names the program X.
+  bool FileExists(std::string_view path);
+  // PRN, NUL, CON or COMn in any directory and with any extension, or a device of the host.
+  bool IsDevice(std::string_view path);
+  // Sorted by name, without ".", and with ".." everywhere but in the root.
+  std::vector<DirEntry> List(const DirRecord& directory, std::string_view mask);
+
+  support::Result<std::string, FileError> ReadFile(std::string_view path, FileMode mode);
+  // Replaces the file in one step; after a failure the old file is still there.
+  [[nodiscard]] FileFailure WriteFile(std::string_view path, std::string_view contents,
+                                      FileMode mode);
+  [[nodiscard]] FileFailure AppendFile(std::string_view path, std::string_view contents,
+                                       FileMode mode);
+  [[nodiscard]] FileFailure RemoveFile(std::string_view path);
+  // Creates the file if need be. Null when that fails or someone else holds the lock.
+  std::unique_ptr<FileLock> Lock(std::string_view path);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace zarn::platform

@@ -1,0 +1,25 @@
+#include "screen/canvas.h"
+
+#include <algorithm>
+
+namespace zarn::screen {
+
+std::span<ScreenCell> Canvas::Run(Point from, int count) {
+  const int first = std::max(from.x, 0);
+  const int end = std::min(from.x + count, size_.width);
+  if (from.y < 0 || from.y >= size_.height || end <= first) return {};
+  return Cells().subspan(from.y * size_.width + first, end - first);
+}
+
+std::string Canvas::Text(Point from, int count) const {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += static_cast<char>(At({from.x + i, from.y}).character);
+  return text;
+}
+
+void Canvas::Fill(Rect rect, ScreenCell cell) {
+  for (int y = rect.y; y < rect.Bottom(); ++y)
+    std::ranges::fill(Run({rect.x, y}, rect.width), cell);
+}
+
+}  // namespace zarn::screen

@@ -11,6 +11,7 @@
 #include "platform/drives.h"
 #include "platform/programs.h"
 #include "platform/serial_port.h"
+#include "support/geometry.h"
 
 namespace zarn::platform {
 
@@ -31,6 +32,10 @@ class LineConsole {
  public:
   virtual ~LineConsole() = default;
 
+  // 0 by 0 when the output goes to no terminal.
+  virtual support::Size ScreenSize() const = 0;
+  // Does nothing when the output goes to no terminal.
+  virtual void MoveCursor(support::Point place) = 0;
   // Code page 437; CR and LF move the cursor.
   virtual void Write(std::string_view text) = 0;
   // Takes all keys typed so far, without waiting, and tells whether Esc was among them.

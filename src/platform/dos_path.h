@@ -1,6 +1,7 @@
 // DOS paths as text: a drive, directories between backslashes, and an 8.3 name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ struct DirRecord {
   bool operator==(const DirRecord&) const = default;
 };
 
+// The drive letter, a colon and the path as it stands.
+std::string PathOf(const DirRecord& directory);
 // "C:\DATA" and "NEW.ZCF" give "C:\DATA\NEW.ZCF".
 std::string MakeFullPath(const DirRecord& directory, std::string_view name);
 
@@ -24,5 +27,17 @@ struct FileArgument {
 FileArgument SplitFileArgument(std::string_view argument, int currentDrive);
 
 bool HasWildcards(std::string_view name);
+// In a mask "?" stands for one character or none, and "*" for the rest of the base or extension.
+bool MatchesMask(std::string_view name, std::string_view mask);
+
+// The number of the drive that the path begins with; nothing when it names none.
+std::optional<int> DriveOf(std::string_view path);
+
+// An 8.3 name, in either case, that is no device name.
+bool IsShortName(std::string_view name);
+// "county-vans.zcf" and 2 give "COUNTY~2.ZCF".
+std::string MakeAlias(std::string_view name, int number);
+// "PRN", "NUL", "CON" or "COM1" to "COM4" for such a name in either case and with any extension.
+std::optional<std::string> DeviceName(std::string_view name);
 
 }  // namespace zarn::platform

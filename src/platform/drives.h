@@ -62,16 +62,21 @@ class Drives {
 
   // The DOS path for a command-line argument that is written as a host path, or that is the
   // host's name of an existing file. Nothing for any other argument, such as "/CP2" or "A:DATA".
-  std::optional<std::string> FromHostPath(std::string_view argument);
+  // A name without an extension is given this one (".ZCF") before it is shortened: added to an
+  // alias afterwards, it could name another file.
+  std::optional<std::string> FromHostPath(std::string_view argument,
+                                          std::string_view extension = {});
   support::Result<std::string, FileError> ToHostPath(std::string_view path);
 
   // False for a directory and for a device. "X.EXE" names the program X.
   bool FileExists(std::string_view path);
   // PRN, NUL, CON or COMn in any directory and with any extension, or a device of the host.
   bool IsDevice(std::string_view path);
-  // Sorted by name, without ".", and with ".." everywhere but in the root.
+  // Every directory and the files that match the mask, except the host's hidden ones.
+  // Sorted by name, without ".", and with ".." first everywhere but in the root.
   std::vector<DirEntry> List(const DirRecord& directory, std::string_view mask);
 
+  // A device, a pipe and a file of many megabytes are refused with kAccessDenied.
   support::Result<std::string, FileError> ReadFile(std::string_view path, FileMode mode);
   // Replaces the file in one step; after a failure the old file is still there.
   [[nodiscard]] FileFailure WriteFile(std::string_view path, std::string_view contents,
@@ -80,6 +85,7 @@ class Drives {
                                        FileMode mode);
   [[nodiscard]] FileFailure RemoveFile(std::string_view path);
   // Creates the file if need be. Null when that fails or someone else holds the lock.
+  // WriteFile makes a new file, which is not locked, so a lock needs a file of its own.
   std::unique_ptr<FileLock> Lock(std::string_view path);
 
  private:

@@ -37,7 +37,7 @@ class SerialPort {
   virtual ~SerialPort() = default;
 
   [[nodiscard]] virtual PortFailure Send(std::string_view bytes) = 0;
-  // Sleeps until bytes have come and gives all that wait; gives none once the deadline has come.
+  // Sleeps until bytes have come and gives all that wait; none if the deadline comes first.
   virtual support::Result<std::string, PortError> Receive(Instant deadline) = 0;
   // Does nothing on a port that has no such line.
   virtual void SetDtr(bool on) = 0;

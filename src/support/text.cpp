@@ -17,6 +17,14 @@ std::string UpperText(std::string_view text) {
   return upper;
 }
 
+std::string LowerText(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 std::string Trim(std::string_view text) {
   const auto last = text.find_last_not_of(" \t\r\n");
   if (last == std::string_view::npos) return {};

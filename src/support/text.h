@@ -17,6 +17,7 @@ constexpr Code UpperChar(Code c) {
 }
 
 std::string UpperText(std::string_view text);
+std::string LowerText(std::string_view text);
 
 // Without blanks and tabs in front, and without those and line ends behind.
 std::string Trim(std::string_view text);

@@ -1,0 +1,198 @@
+#include "platform/drives.h"
+
+#include <algorithm>
+
+#include "platform/host/files.h"
+#include "platform/host/path_map.h"
+#include "support/text.h"
+
+namespace zarn::platform {
+namespace {
+
+using support::Contains;
+
+constexpr std::string_view kProgramExtension = ".EXE";
+constexpr char kEndOfText = 0x1A;  // DOS editors put it behind the last line
+
+bool HasExtension(std::string_view path, std::string_view extension) {
+  return support::UpperText(path).ends_with(support::UpperText(extension));
+}
+
+std::string_view LastName(std::string_view path) {
+  return path.substr(path.find_last_of("\\/:") + 1);
+}
+
+std::string ToStoredForm(std::string_view contents, FileMode mode) {
+  std::string stored;
+  for (const char c : contents) {
+    if (c == '\n' && mode == FileMode::kText) stored += '\r';
+    stored += c;
+  }
+  return stored;
+}
+
+void DropTextMarks(std::string& text) {
+  while (text.ends_with(kEndOfText)) text.pop_back();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' || text[i + 1] != '\n') text[kept++] = text[i];
+  }
+  text.resize(kept);
+}
+
+// Tells a path from option words such as "/CP2", "/C/P2", "/C1:9600,N,8,1" and "/I/tmp/X.STT".
+bool IsRootedPath(const std::string& argument, std::string_view extension) {
+  if (KindOf(argument) == HostKind::kFile) return true;
+  if (!extension.empty() && HasExtension(argument, extension)) return true;
+  const std::string top = argument.substr(0, argument.find('/', 1));
+  const bool likeOption =
+      top.size() <= std::string_view("/P2").size() || top.find_first_of(":=,") != std::string::npos;
+  if (likeOption) return false;
+  return IsHostEntry(top) || (top != argument && Contains(LastName(argument), "."));
+}
+
+}  // namespace
+
+struct Drives::State {
+  std::string start;
+  std::string program;
+  std::string current;
+  Config config;
+  PathMap paths;
+
+  DirRecord RecordOf(const std::string& directory) { return {kHostDrive, paths.ToDos(directory)}; }
+
+  support::Result<std::string, FileError> Directory(const DirRecord& directory) {
+    auto path = paths.ToHost(PathOf(directory), current);
+    if (!path) return path;
+    if (const FileFailure failure = CheckHostDirectory(*path)) return *failure;
+    return path;
+  }
+
+  // CON leads nowhere: the terminal is written only through the console.
+  support::Result<std::string, FileError> Device(const std::string& name) const {
+    if (name == "NUL") return std::string("/dev/null");
+    if (name == "PRN") return JoinHostPath(start, config.printer);
+    if (name == "CON") return FileError::kAccessDenied;
+    const std::size_t port = name.back() - '1';
+    if (port >= config.comPorts.size() || KindOf(config.comPorts[port]) != HostKind::kDevice) {
+      return FileError::kDriveNotReady;
+    }
+    return config.comPorts[port];
+  }
+
+  support::Result<std::string, FileError> File(std::string_view path) {
+    if (DeviceName(LastName(path))) return FileError::kAccessDenied;
+    return paths.ToHost(path, current);
+  }
+
+  support::Result<std::string, FileError> FileOrDevice(std::string_view path) {
+    const std::optional<std::string> device = DeviceName(LastName(path));
+    return device ? Device(*device) : File(path);
+  }
+};
+
+Drives::Drives(const std::string& startDirectory, const std::string& programDirectory,
+               const Config& config)
+    : state_(std::make_unique<State>(
+          State{startDirectory, programDirectory, startDirectory, config})) {}
+
+Drives::~Drives() = default;
+
+DirRecord Drives::StartDir() { return state_->RecordOf(state_->start); }
+
+DirRecord Drives::ProgramDir() { return state_->RecordOf(state_->program); }
+
+DirRecord Drives::GetCurrentDir() { return state_->RecordOf(state_->current); }
+
+FileFailure Drives::ChangeToDir(const DirRecord& directory) {
+  const auto path = state_->Directory(directory);
+  if (!path) return path.Error();
+  state_->current = *path;
+  return std::nullopt;
+}
+
+std::optional<std::string> Drives::FromHostPath(std::string_view argument,
+                                                std::string_view extension) {
+  std::string name(argument);
+  if (name.empty() || name.starts_with('-')) return std::nullopt;
+  if (name.starts_with('/') && !IsRootedPath(name, extension)) return std::nullopt;
+  const bool writtenAsHostPath =
+      name.starts_with('/') || (Contains(name, "/") && !Contains(name, "\\") && !DriveOf(name));
+
+  if (!name.ends_with('/') && !Contains(name.substr(name.rfind('/') + 1), ".")) name += extension;
+  const std::string path = state_->paths.Complete(name, state_->current);
+  if (!writtenAsHostPath && KindOf(path) != HostKind::kFile) return std::nullopt;
+  return PathOf(state_->RecordOf(path));
+}
+
+support::Result<std::string, FileError> Drives::ToHostPath(std::string_view path) {
+  if (HasExtension(path, kProgramExtension)) {
+    auto program = state_->File(path.substr(0, path.size() - kProgramExtension.size()));
+    if (program && KindOf(*program) == HostKind::kFile) return program;
+  }
+  return state_->FileOrDevice(path);
+}
+
+bool Drives::FileExists(std::string_view path) {
+  if (DeviceName(LastName(path))) return false;
+  const auto host = ToHostPath(path);
+  return host && KindOf(*host) == HostKind::kFile;
+}
+
+bool Drives::IsDevice(std::string_view path) {
+  if (DeviceName(LastName(path))) return true;
+  const auto host = state_->File(path);
+  return host && KindOf(*host) == HostKind::kDevice;
+}
+
+std::vector<DirEntry> Drives::List(const DirRecord& directory, std::string_view mask) {
+  const auto host = state_->Directory(directory);
+  if (!host) return {};
+  DirectoryNames& names = state_->paths.NamesIn(*host);
+
+  std::vector<DirEntry> entries;
+  for (const std::string& hostName : HostNamesIn(*host)) {
+    if (hostName.starts_with('.')) continue;
+    const std::string path = JoinHostPath(*host, hostName);
+    const HostKind kind = KindOf(path);
+    const std::string name = names.ShortName(hostName);
+    if (kind == HostKind::kDirectory || (kind == HostKind::kFile && MatchesMask(name, mask))) {
+      entries.push_back({name, kind == HostKind::kDirectory, ChangeTimeOf(path)});
+    }
+  }
+  std::ranges::sort(entries, {}, &DirEntry::name);
+  if (*host != "/") entries.insert(entries.begin(), {"..", true, ChangeTimeOf(HostParent(*host))});
+  return entries;
+}
+
+support::Result<std::string, FileError> Drives::ReadFile(std::string_view path, FileMode mode) {
+  const auto host = state_->File(path);
+  if (!host) return host.Error();
+  auto contents = ReadHostFile(*host);
+  if (contents && mode == FileMode::kText) DropTextMarks(*contents);
+  return contents;
+}
+
+FileFailure Drives::WriteFile(std::string_view path, std::string_view contents, FileMode mode) {
+  if (DeviceName(LastName(path))) return AppendFile(path, contents, mode);
+  const auto host = state_->File(path);
+  return host ? ReplaceHostFile(*host, ToStoredForm(contents, mode)) : host.Error();
+}
+
+FileFailure Drives::AppendFile(std::string_view path, std::string_view contents, FileMode mode) {
+  const auto host = state_->FileOrDevice(path);
+  return host ? AppendHostFile(*host, ToStoredForm(contents, mode)) : host.Error();
+}
+
+FileFailure Drives::RemoveFile(std::string_view path) {
+  const auto host = state_->File(path);
+  return host ? RemoveHostFile(*host) : host.Error();
+}
+
+std::unique_ptr<FileLock> Drives::Lock(std::string_view path) {
+  const auto host = state_->File(path);
+  return host ? LockHostFile(*host) : nullptr;
+}
+
+}  // namespace zarn::platform

@@ -1,0 +1,35 @@
+// The 8.3 names of the entries of one host directory.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace zarn::platform {
+
+// An entry is known by its own name in upper case where that is a short name and leads to it;
+// otherwise by an alias, which keeps its meaning whatever comes and goes in the directory.
+class DirectoryNames {
+ public:
+  explicit DirectoryNames(std::string directory) : directory_(std::move(directory)) {}
+
+  // The host's name for a short name, an alias or a long name, in any case.
+  std::optional<std::string> Find(const std::string& name);
+  std::string ShortName(const std::string& hostName);
+  // The same, and from now on that name means no other entry. The entry need not exist yet.
+  std::string Pin(const std::string& hostName);
+
+ private:
+  std::optional<std::string> FindBound(const std::string& shortName) const;
+  std::optional<std::string> FindOwnName(const std::string& upperName) const;
+  bool NeedsAlias(const std::string& hostName) const;
+  void GiveAliases(const std::optional<std::string>& newcomer);
+  void Bind(const std::string& shortName, const std::string& hostName);
+
+  std::string directory_;
+  std::map<std::string, std::string> hostNames_;   // by short name
+  std::map<std::string, std::string> shortNames_;  // by host name
+};
+
+}  // namespace zarn::platform

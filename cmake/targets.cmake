@@ -9,6 +9,14 @@ if(ZARN_CHECKED)
   add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+else()
+  # With the C++ library linked in, a program starts sooner, needs less memory, and runs on a
+  # machine that has another version of it.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -static-libstdc++ ZARN_HAS_STATIC_LIBRARY)
+  if(ZARN_HAS_STATIC_LIBRARY)
+    add_link_options(-static-libstdc++ -static-libgcc LINKER:--gc-sections)
+  endif()
 endif()
 
 # zarn_library(NAME [LIBRARY...]): the sources in and below this folder, except main.cpp.

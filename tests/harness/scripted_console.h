@@ -46,6 +46,7 @@ class ScriptedConsole : public platform::Console {
   platform::ScreenCell At(support::Point place) const;
   // The whole screen with "|", "-", "+", ":" and "#" for lines and blocks.
   std::string Picture() const;
+  support::Size ShownSize() const { return shownSize_; }
   platform::Cursor ShownCursor() const { return cursor_; }
   int Refreshes() const { return refreshes_; }
   const std::string& ConsoleText() const { return consoleText_; }

@@ -41,10 +41,10 @@ bool StoreIfStable(Memory record, double tone) {
 }
 
 // Walks outwards from the edge of a window until the stored tone lies on it or beyond.
-void FitEdge(Memory record, double edge, int outwards) {
+void FitEdge(Memory record, double edge, int outwards, StoreEdge store) {
   for (int tone = static_cast<int>(edge - outwards); (tone - edge) * outwards < kWindowReach;
        tone += outwards) {
-    FitToneFrequency(record, support::Limit(tone, kLowestFiveTone, kHighestFiveTone));
+    store(record, support::Limit(tone, kLowestFiveTone, kHighestFiveTone));
     if ((RoundTone(DividerRecordToTone(record)) - edge) * outwards >= 0) return;
   }
 }
@@ -102,9 +102,9 @@ void FitToneFrequency(Memory record, double tone) {
   }
 }
 
-void FitDecodeWindow(Memory pair, int tone) {
-  FitEdge(pair.Sub(kLowerDivider), 0.98 * tone, -1);
-  FitEdge(pair.Sub(kUpperDivider), 1.02 * tone, +1);
+void FitDecodeWindow(Memory pair, int tone, StoreEdge store) {
+  FitEdge(pair.Sub(kLowerDivider), 0.98 * tone, -1, store);
+  FitEdge(pair.Sub(kUpperDivider), 1.02 * tone, +1, store);
 }
 
 double ToneWordToTone(ConstMemory word) {

@@ -41,7 +41,8 @@ double ConvertToneRecord(support::Memory record, Reference from);
 // Stores the nearest tone that survives a conversion to the alternate reference and back.
 void FitToneFrequency(support::Memory record, double tone);
 // Stores the narrowest window that reaches 2 % to either side of a five-tone digit's tone.
-void FitDecodeWindow(support::Memory pair, int tone);
+using StoreEdge = void (*)(support::Memory record, double tone);
+void FitDecodeWindow(support::Memory pair, int tone, StoreEdge store = FitToneFrequency);
 
 // A tone word of two bytes tunes the encoder. An unset word, all zero, gives the tone 0.
 double ToneWordToTone(support::ConstMemory word);

@@ -12,6 +12,12 @@
 
 namespace zarn::variant {
 
+enum class FileUse {
+  kSave,
+  kWriteRadio,         // without the maker area
+  kWriteRadioAsMaker,  // everything, under version "0000", which any radio accepts
+};
+
 enum class LoadFault {
   kErrorReport,    // the transfer program left a report in place of the data
   kShortLine,      // a line with no room for data

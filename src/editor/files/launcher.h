@@ -1,0 +1,51 @@
+// Starting the transfer program, and the exchange file through which data and results pass.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/dialogs/messages.h"
+#include "editor/document.h"
+#include "editor/environment.h"
+#include "editor/sheets/sheets.h"
+#include "support/result.h"
+
+namespace zarn::editor {
+
+enum class LaunchError {
+  kNoExchangeFile,  // it cannot be written, or another editor is using it
+  kNoMemory,
+  kCannotStart,
+  kNoResult,  // the program was killed, ended with a status other than 0, or left nothing
+};
+
+Report ReportOf(LaunchError error);
+
+// One transfer, which may take several runs of the program. While it lives, the screen shows
+// "Rwait" and the notice, and no other editor can use the exchange file.
+class Launch {
+ public:
+  // The notice is the key of a section, or empty.
+  Launch(Environment& environment, Messages& messages, Sheets& sheets, std::string_view notice);
+  Launch(const Launch&) = delete;
+  Launch& operator=(const Launch&) = delete;
+  ~Launch();
+
+  // As the transfer program is to be given it.
+  std::string ExchangeName() const;
+
+  // Puts the text, with "\n" as its line end, into the exchange file, runs the program and gives
+  // what the file then holds, with the line ends that it has on disk.
+  support::Result<std::string, LaunchError> Run(std::vector<std::string> arguments,
+                                                std::string_view text = {});
+
+ private:
+  Environment& environment_;
+  Messages& messages_;
+  screen::WindowPtr notice_;
+  std::unique_ptr<platform::FileLock> lock_;
+};
+
+}  // namespace zarn::editor

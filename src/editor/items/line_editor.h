@@ -1,0 +1,66 @@
+// The line editor, which edits a text in place in the cell under the cursor.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editor/items/item.h"
+#include "editor/sheets/sheets.h"
+#include "editor/text_file.h"
+#include "screen/keyboard.h"
+#include "screen/screen.h"
+
+namespace zarn::editor {
+
+enum class CharClass {
+  kLetterOrDigit,
+  kDigit,
+  kDecimal,  // a digit or "."
+  kName,     // a letter, a digit or "_"
+  kPrintable,
+};
+
+struct Field {
+  // True for a character of the class, or one whose upper case stands in `extra`.
+  bool Accepts(platform::KeyCode code) const;
+  // The same, or Enter.
+  bool OpensOn(platform::KeyCode code) const;
+
+  int width;
+  CharClass characters = CharClass::kDigit;
+  std::string extra;
+  std::string text;  // to start from: the plain value, without markup
+  int cursor = 0;
+  bool programmable = false;  // PgUp and PgDn step through the programmable characters
+};
+
+// The programmable characters stand in a name as the codes 0x10 to 0x1F.
+constexpr int kFirstProgrammable = 0x10;
+constexpr int kProgrammableCount = 16;
+
+// Markup that shows these as "A" to "P" in a colour of their own, and lower codes as a "*".
+std::string FormatNameForDisplay(std::string_view name);
+
+class LineEditor {
+ public:
+  LineEditor(screen::Keyboard& keyboard, screen::Screen& screen, Sheets& sheets,
+             const TextFile& texts)
+      : keyboard_(keyboard), screen_(screen), sheets_(sheets), texts_(texts) {}
+
+  // Edits until Enter, and gives the text filled to the field's width; nothing after Esc. A first
+  // key that the field accepts replaces the text; any other only opens the field.
+  std::optional<std::string> EditField(Sheet& sheet, const Field& field,
+                                       platform::KeyCode firstKey);
+
+ private:
+  platform::CursorShape Shape() const;
+
+  screen::Keyboard& keyboard_;
+  screen::Screen& screen_;
+  Sheets& sheets_;
+  const TextFile& texts_;
+  bool inserting_ = true;
+};
+
+}  // namespace zarn::editor

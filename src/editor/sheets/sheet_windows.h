@@ -1,0 +1,77 @@
+// The windows of an open sheet: the main pane with the cells, and the panes around it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/sheets/sheet_descriptor.h"
+#include "editor/text_file.h"
+#include "screen/screen.h"
+
+namespace zarn::editor {
+
+struct SheetWindowsSpec {
+  const SheetDescriptor& shape;  // must outlive the windows
+  std::vector<int> widths;       // of each word of the item list
+  screen::ColourRecord colours;
+  support::Size visible;  // of the main pane
+  std::function<std::string(int column, int row)> cellText;
+};
+
+// As much of a sheet as a screen of this size has room for.
+support::Size FitWindowToScreen(const SheetDescriptor& shape, int width, support::Size screen);
+
+// Rows are drawn when they come into view, and again only after they have been queued.
+class SheetWindows {
+ public:
+  // A screen that has no room for the windows is fatal.
+  SheetWindows(screen::Screen& screen, platform::Console& console, const TextFile& texts,
+               SheetWindowsSpec spec);
+
+  screen::Window& Main() const { return *main_; }
+  int ColumnOffset(int column) const { return offsets_.at(column); }
+  int CellWidth(int column) const { return offsets_.at(column + 1) - offsets_.at(column); }
+  support::Rect CellOnScreen(int column, int row) const;
+
+  void AddScrollBar();
+  // The captions, lines and row labels go along.
+  void ScrollTo(support::Point view);
+  void SetHighlight(std::optional<support::Point> cell);
+
+  void QueueRow(int row) { stale_.at(row) = true; }
+  void QueueAllRows() { stale_.assign(stale_.size(), true); }
+  // False when all rows in view were up to date.
+  bool DrawQueuedRows();
+  void DrawCorner(int cursorRow);
+
+ private:
+  screen::Window& AddPane(screen::WindowSpec spec);
+  void BuildTitledBox();
+  void BuildRule(int y, screen::FrameStyle ends, char line, char joint);
+  void BuildTable();
+  void BuildLabelPanes();
+  void BuildCentredBox();
+  void FillTitle(screen::Window& header);
+  void FillColumnCaptions(screen::Window& header);
+
+  void DrawRow(int row);
+  std::string RowTitle(int row) const;
+  void Mark(bool on);
+
+  screen::Screen& screen_;
+  platform::Console& console_;
+  const TextFile& texts_;
+  SheetWindowsSpec spec_;
+  std::vector<int> offsets_;  // of each word, and of the end
+  std::vector<std::string> rowTitles_;
+  std::vector<bool> stale_;
+  std::optional<support::Point> highlight_;  // column and row
+  screen::WindowPtr main_;                   // owns all the other panes
+  std::vector<screen::Window*> columnPanes_;
+  screen::Window* labels_ = nullptr;
+  screen::Window* corner_ = nullptr;
+};
+
+}  // namespace zarn::editor

@@ -47,6 +47,8 @@ struct KeyPress {
   bool operator==(const KeyPress&) const = default;
 };
 
+// The character of Ctrl with an upper-case letter.
+constexpr KeyCode CtrlKey(char letter) { return letter - 'A' + 1; }
 // The key word of Alt with a letter (either case) or a digit; key::kNone for anything else.
 KeyCode AltKey(char c);
 // The upper-case letter or the digit of such a key word; any other key stays as it is.

@@ -8,19 +8,18 @@ namespace zarn::screen {
 namespace {
 
 namespace key = platform::key;
+using platform::CtrlKey;
 using platform::KeyCode;
 
 constexpr KeyCode kCharacterMask = 0xFF;
 constexpr std::size_t kLongestCode = 64;
 
-constexpr KeyCode Ctrl(char letter) { return letter - 'A' + 1; }
-
 KeyCode ControlKeyToArrow(KeyCode code) {
   switch (code) {
-    case Ctrl('E'): return key::kUp;
-    case Ctrl('X'): return key::kDown;
-    case Ctrl('S'): return key::kLeft;
-    case Ctrl('D'): return key::kRight;
+    case CtrlKey('E'): return key::kUp;
+    case CtrlKey('X'): return key::kDown;
+    case CtrlKey('S'): return key::kLeft;
+    case CtrlKey('D'): return key::kRight;
     default: return code;
   }
 }

@@ -1,0 +1,19 @@
+// Code page 437 and Unicode.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarn::platform {
+
+// Appends the character's picture in UTF-8. Control codes have pictures too, so none gets through.
+void AppendGlyph(std::string& text, std::uint8_t character);
+// The same for a text whose CR and LF are to move the cursor.
+std::string ToTerminalText(std::string_view text);
+
+// ASCII stays as it is. Nothing for a character that a PC keyboard cannot type.
+std::optional<std::uint8_t> ToCodePage(char32_t codePoint);
+
+}  // namespace zarn::platform

@@ -1,0 +1,121 @@
+#include "platform/terminal/key_decoder.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "support/text.h"
+
+namespace zarn::platform {
+namespace {
+
+constexpr char kEsc = '\033';
+constexpr std::chrono::milliseconds kKeyPatience{15};
+// Nobody types half a sequence, so its rest is worth waiting for on a slow line.
+constexpr std::chrono::milliseconds kSequencePatience{500};
+
+// The front of the input. Where a function gives none, more bytes are needed.
+struct Token {
+  std::size_t length;
+  std::optional<InputEvent> event;
+};
+
+// In UTF-8 the leading ones of the first byte count the bytes; the others are 10xxxxxx.
+std::optional<Token> CutCharacter(std::string_view bytes) {
+  const auto first = static_cast<std::uint8_t>(bytes.front());
+  const std::size_t length = std::countl_one(first);
+  if (length == 0) return Token{bytes.starts_with("\r\n") ? 2U : 1U, CharacterEvent(first)};
+  if (length == 1 || length > 4) return Token{1};
+
+  char32_t codePoint = first & 0x7F >> length;
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i == bytes.size()) return std::nullopt;
+    const auto next = static_cast<std::uint8_t>(bytes[i]);
+    if (std::countl_one(next) != 1) return Token{i};
+    codePoint = codePoint << 6 | (next & 0x3F);
+  }
+  return Token{length, CharacterEvent(codePoint)};
+}
+
+bool IsFinal(char c) { return c >= '@' && c <= '~'; }
+
+// ESC [ or ESC O, parameters, and a final character.
+std::optional<Token> CutSequence(std::string_view bytes) {
+  constexpr std::size_t kStart = 2;
+  std::size_t end = kStart;
+  while (end < bytes.size() && bytes[end] >= ' ' && bytes[end] < '@') ++end;
+  if (end == bytes.size()) return std::nullopt;
+  // A key that breaks into a sequence is not lost with it.
+  if (!IsFinal(bytes[end])) return Token{end};
+  return Token{end + 1, SequenceEvent(bytes.substr(kStart, end - kStart), bytes[end])};
+}
+
+std::optional<Token> CutControlSequence(std::string_view bytes) {
+  constexpr std::string_view kConsoleKey = "\033[[";
+  if (!bytes.starts_with(kConsoleKey)) return CutSequence(bytes);
+  if (bytes == kConsoleKey) return std::nullopt;
+  return Token{kConsoleKey.size() + 1, ConsoleFunctionKeyEvent(bytes[kConsoleKey.size()])};
+}
+
+Token AltToken(char c) { return {2, CharacterEvent(c, {.alt = true})}; }
+
+// ESC O is Alt-O unless a sequence goes on behind it.
+std::optional<Token> CutShiftedSequence(std::string_view bytes) {
+  if (bytes.size() == 2) return std::nullopt;
+  if (auto event = KeypadEvent(bytes[2])) return Token{3, event};
+  return IsFinal(bytes[2]) || support::IsDigit(bytes[2]) ? CutSequence(bytes) : AltToken('O');
+}
+
+// A terminal's answer in text, ended by BEL or ESC \. It comes in one piece, which tells it from
+// the keys that begin alike.
+std::optional<Token> CutControlString(std::string_view bytes) {
+  if (support::FindCharIndex("P]^_", bytes[1]) < 0) return std::nullopt;
+  const std::size_t end = bytes.find_first_of("\a\033", 2);
+  if (end == std::string_view::npos) return std::nullopt;
+  if (bytes[end] == '\a') return Token{end + 1};
+  return bytes.substr(end).starts_with("\033\\") ? std::optional(Token{end + 2}) : std::nullopt;
+}
+
+std::optional<Token> Cut(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  if (bytes.front() != kEsc) return CutCharacter(bytes);
+  if (bytes.size() == 1) return std::nullopt;
+  if (bytes[1] == '[') return CutControlSequence(bytes);
+  if (bytes[1] == 'O') return CutShiftedSequence(bytes);
+  if (auto answer = CutControlString(bytes)) return answer;
+  if (AltKey(bytes[1]) != key::kNone) return AltToken(bytes[1]);
+  return Token{1, KeyPress{key::kEscape}};
+}
+
+std::optional<InputEvent> MeaningByItself(std::string_view unfinished) {
+  if (unfinished == "\033") return KeyPress{key::kEscape};
+  return unfinished == "\033O" ? AltToken('O').event : std::nullopt;
+}
+
+}  // namespace
+
+void KeyDecoder::Add(std::string_view bytes, Instant now) {
+  pending_ += bytes;
+  lastArrival_ = now;
+}
+
+std::optional<InputEvent> KeyDecoder::Next() {
+  while (const std::optional<Token> token = Cut(pending_)) {
+    pending_.erase(0, token->length);
+    if (token->event) return token->event;
+  }
+  return std::nullopt;
+}
+
+std::optional<Instant> KeyDecoder::Deadline() const {
+  if (pending_.empty()) return std::nullopt;
+  return lastArrival_ + (MeaningByItself(pending_) ? kKeyPatience : kSequencePatience);
+}
+
+std::optional<InputEvent> KeyDecoder::GiveUp() {
+  const std::optional<InputEvent> event = MeaningByItself(pending_);
+  Clear();
+  return event;
+}
+
+}  // namespace zarn::platform

@@ -1,0 +1,106 @@
+#include "platform/terminal/terminal_console.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/terminal/code_page.h"
+
+namespace zarn::platform {
+
+TerminalConsole::TerminalConsole(const Dialect& dialect, const Clock& clock)
+    : dialect_(dialect),
+      clock_(clock),
+      loan_(dialect, SignalKeys::kOff),
+      palette_(dialect.has256Colours),
+      reader_(clock) {
+  loan_.TakeKeyboard();
+}
+
+void TerminalConsole::Show(support::Size size, std::span<const ScreenCell> cells, Cursor cursor) {
+  picture_.size = size;
+  picture_.cells.assign(cells.begin(), cells.end());
+  picture_.cursor = cursor;
+  loan_.TakeScreen();
+  Paint();
+}
+
+void TerminalConsole::Paint() {
+  paletteChanged_ = false;
+  if (loan_.WasDisturbed()) painter_.reset();
+  if (!loan_.HasScreen()) return;
+  if (!painter_) painter_.emplace(dialect_, TerminalSize());
+  WriteAll(STDOUT_FILENO, painter_->Paint(picture_, palette_));
+}
+
+void TerminalConsole::SetPaletteRegister(int number, int colour) {
+  palette_.Set(number, colour);
+  paletteChanged_ = true;
+}
+
+void TerminalConsole::Release() {
+  loan_.GiveBack();
+  painter_.reset();
+  held_ = {};
+}
+
+void TerminalConsole::PutConsoleText(std::string_view text) {
+  Release();
+  WriteAll(STDOUT_FILENO, ToTerminalText(text));
+}
+
+void TerminalConsole::Exit(int status) {
+  Release();
+  std::_Exit(status);
+}
+
+std::optional<KeyPress> TerminalConsole::TakeKey() { return std::exchange(waiting_, std::nullopt); }
+
+void TerminalConsole::WaitForInput(std::optional<Instant> deadline) {
+  if (waiting_) return;
+  loan_.TakeKeyboard();
+  if (paletteChanged_) Paint();
+  for (;;) {
+    while (const std::optional<InputEvent> event = reader_.Next()) {
+      if (std::visit([this](const auto& input) { return Accept(input); }, *event)) return;
+    }
+    if (reader_.Closed()) Exit(EXIT_FAILURE);
+    if (deadline && clock_.Now() >= *deadline) return;
+    Sleep(deadline);
+  }
+}
+
+bool TerminalConsole::Accept(const KeyPress& press) {
+  if (press.code == CtrlKey('C')) return false;
+  if (press.code == CtrlKey('Z')) {
+    kill(0, SIGTSTP);  // the whole job, as the terminal would
+    return Accept(ShiftFlags{});
+  }
+  // A modifier that the key came without has gone up unseen.
+  held_ = {held_.shift && press.flags.shift, held_.ctrl && press.flags.ctrl,
+           held_.alt && press.flags.alt};
+  waiting_ = press;
+  return true;
+}
+
+bool TerminalConsole::Accept(ShiftFlags held) { return std::exchange(held_, held) != held; }
+
+void TerminalConsole::Sleep(std::optional<Instant> deadline) {
+  const std::optional<Instant> sequenceEnd = reader_.Deadline();
+  if (sequenceEnd && (!deadline || *sequenceEnd < *deadline)) deadline = sequenceEnd;
+  pollfd sources[] = {{.fd = loan_.DisturbanceDescriptor(), .events = POLLIN},
+                      {.fd = STDIN_FILENO, .events = POLLIN}};
+  if (PollUntil(sources, deadline) && sources[0].revents != 0) Paint();
+}
+
+void TerminalConsole::DiscardTypeAhead() {
+  reader_.Discard();
+  waiting_.reset();
+  held_ = {};
+}
+
+void TerminalConsole::Sound(int /*hertz*/) { WriteAll(STDOUT_FILENO, "\a"); }
+
+}  // namespace zarn::platform

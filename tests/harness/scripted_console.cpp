@@ -1,34 +1,11 @@
 #include "harness/scripted_console.h"
 
-#include <map>
 #include <utility>
-
-#include "support/decimal.h"
-#include "support/text.h"
 
 namespace zarn::harness {
 namespace {
 
-namespace key = platform::key;
 using platform::KeyPress;
-using platform::ShiftFlags;
-
-std::optional<KeyPress> NamedKey(std::string_view name) {
-  static const std::map<std::string_view, platform::KeyCode> kNames = {
-      {"Enter", key::kEnter}, {"Esc", key::kEscape},  {"BS", key::kBackspace},
-      {"Up", key::kUp},       {"Down", key::kDown},   {"Left", key::kLeft},
-      {"Right", key::kRight}, {"PgUp", key::kPageUp}, {"PgDn", key::kPageDown},
-      {"Home", key::kHome},   {"Ins", key::kInsert},  {"Del", key::kDelete},
-      {"F1", key::kF1},       {"F8", key::kF8},       {"F9", key::kF9}};
-  if (name == "A-F4") return KeyPress{key::kAltF4, {.alt = true}};
-  if (name.size() == 3 && name.starts_with("A-")) {
-    return KeyPress{platform::AltKey(name.back()), {.alt = true}};
-  }
-  const bool shift = name.starts_with("S-");
-  const auto found = kNames.find(name.substr(shift ? 2 : 0));
-  if (found == kNames.end()) return std::nullopt;
-  return KeyPress{found->second, {.shift = shift}};
-}
 
 char PlainCharacter(std::uint8_t c) {
   if (c == 0xB3 || c == 0xBA) return '|';
@@ -41,28 +18,9 @@ char PlainCharacter(std::uint8_t c) {
 }  // namespace
 
 void ScriptedConsole::Script(std::string_view keys) {
-  while (!keys.empty()) {
-    const auto end = keys.find('>');
-    if (keys.front() == '<' && end != keys.npos && ScriptNamedKey(keys.substr(1, end - 1))) {
-      keys.remove_prefix(end + 1);
-    } else {
-      script_.emplace_back(KeyPress{static_cast<std::uint8_t>(keys.front())});
-      keys.remove_prefix(1);
-    }
+  for (const ScriptedKey& key : ParseKeys(keys)) {
+    std::visit([this](auto event) { script_.emplace_back(event); }, key);
   }
-}
-
-bool ScriptedConsole::ScriptNamedKey(std::string_view name) {
-  if (name == "+Alt" || name == "-Alt" || name == "+Shift" || name == "-Shift") {
-    script_.emplace_back(ModifierChange{
-        name.ends_with("Alt") ? &ShiftFlags::alt : &ShiftFlags::shift, name.front() == '+'});
-    return true;
-  }
-  const auto parts = support::Split(name, '*');
-  const auto press = NamedKey(parts.front());
-  if (!press) return false;
-  script_.insert(script_.end(), support::ParseInteger(parts.back()).value_or(1), *press);
-  return true;
 }
 
 std::string ScriptedConsole::Row(int y) const {

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "harness/key_script.h"
 #include "platform/console.h"
 
 namespace zarn::harness {
@@ -31,10 +32,7 @@ class ScriptedConsole : public platform::Console {
  public:
   ScriptedConsole(support::Size size, ScriptedClock& clock) : size_(size), clock_(clock) {}
 
-  // Adds keys to the script. A character stands for itself; the other keys are <Enter> <Esc> <BS>
-  // <Up> <Down> <Left> <Right> <PgUp> <PgDn> <Home> <Ins> <Del> <F1> <F8> <F9> <A-F4>, <A-x> for
-  // Alt with a letter or digit, and <S-...> for Shift with any of them. <+Alt> <-Alt> <+Shift>
-  // <-Shift> press and release a modifier by itself. <Down*5> repeats a key.
+  // Adds keys to the script, in the notation of ParseKeys.
   void Script(std::string_view keys);
   // Lets that much time pass behind the keys scripted so far.
   void ScriptPause(platform::Duration duration) { script_.emplace_back(duration); }
@@ -67,13 +65,8 @@ class ScriptedConsole : public platform::Console {
   void Sound(int hertz) override { tones_.push_back(hertz); }
 
  private:
-  struct ModifierChange {
-    bool platform::ShiftFlags::*modifier;
-    bool down;
-  };
   using Event = std::variant<platform::KeyPress, ModifierChange, platform::Duration>;
 
-  bool ScriptNamedKey(std::string_view name);
   // False when the program sleeps on behind the pause.
   bool Pause(platform::Duration& left, std::optional<platform::Instant> deadline);
 

@@ -47,7 +47,10 @@ std::optional<Token> CutSequence(std::string_view bytes) {
   if (end == bytes.size()) return std::nullopt;
   // A key that breaks into a sequence is not lost with it.
   if (!IsFinal(bytes[end])) return Token{end};
-  return Token{end + 1, SequenceEvent(bytes.substr(kStart, end - kStart), bytes[end])};
+  std::string parameters(bytes.substr(kStart, end - kStart));
+  // Behind ESC O the modifiers may stand alone.
+  if (bytes[1] == 'O' && parameters.size() == 1) parameters.insert(0, 1, ';');
+  return Token{end + 1, SequenceEvent(parameters, bytes[end])};
 }
 
 std::optional<Token> CutControlSequence(std::string_view bytes) {

@@ -1,0 +1,78 @@
+#include "platform/terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include "support/format.h"
+#include "support/text.h"
+
+namespace zarn::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Describe(ShiftFlags flags) {
+  return std::string(flags.shift ? "s" : "") + (flags.ctrl ? "c" : "") + (flags.alt ? "a" : "");
+}
+
+// A key is its word and the initials of its modifiers; held modifiers stand in brackets.
+std::string Describe(const InputEvent& event) {
+  const auto* press = std::get_if<KeyPress>(&event);
+  if (press == nullptr) return '[' + Describe(std::get<ShiftFlags>(event)) + ']';
+  return support::Format("%X", press->code) + Describe(press->flags);
+}
+
+std::string Decode(std::string_view bytes, std::size_t pieceLength) {
+  KeyDecoder decoder;
+  std::string events;
+  for (std::size_t i = 0; i < bytes.size(); i += pieceLength) {
+    decoder.Add(bytes.substr(i, pieceLength), {});
+    while (const auto event = decoder.Next()) events += ' ' + Describe(*event);
+  }
+  if (const auto event = decoder.GiveUp()) events += ' ' + Describe(*event);
+  return support::Trim(events);
+}
+
+TEST(KeyDecoderTest, KnowsTheSequencesWhetherTheyComeWholeOrInPieces) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"a\n\r\x7F\b\x13", "61 D D 8 8 13"},
+      {"é€\xFF\xC3z", "82 7A"},
+      {"\033[A\033OB\033[1;2C\033[1;2D", "4800 5000 4D00s 4B00s"},
+      {"\033[H\033OH\033[1~\033[2~\033[3;2~\033[5~\033[6~", "4700 4700 4700 5200 5300s 4900 5100"},
+      {"\033OP\033[11~\033[[A\033[19~\033[20~\033[1;2P", "3B00 3B00 3B00 4200 4300 5400s"},
+      {"\033[1;3S\033O3S\033[14;3~", "6B00a 6B00a 6B00a"},
+      {"\033x\033X\0331\033O\r\033O", "2D00a 2D00a 7800a 1800a D 1800a"},
+      {"\033\033\033[A\033\r\033", "1B 1B 4800 1B D 1B"},
+      {"\033Oq\033OM\033[27;2;32~", "31 D 20s"},
+      // Unknown, and broken off.
+      {"\033[200~1\033[?1;2c\033[12;40R\033[<0;1;1M\033[24~\033Oz2\033[1;\r\033[1", "31 32 D"},
+      {"\033[99999999999999u\033[1;99999999999999A", ""},
+      // The kitty protocol: text, repeat and release, keypad, Caps Lock, Ctrl, Alt and Super.
+      {"\033[97;;97u\033[97;1:2;97u\033[97;1:3u\033[1;1:3A", "61 61"},
+      {"\033[49:33;2;33u\033[97;2u\033[32;2;32u\033[97;65;65u", "21s 41s 20s 41"},
+      {"\033[27u\033[13u\033[127u\033[57400;129u\033[57414u\033[57419u", "1B D 8 31 D 4800"},
+      {"\033[115;5u\033[120;3u\033[120;9u\033[57358u", "13c 2D00a"},
+      {"\033[57443;3u\033[57447;4u\033[57443;2:3u\033[O\033[I", "[a] [sa] [s] []"},
+  };
+  for (const auto& [bytes, events] : cases) {
+    EXPECT_EQ(Decode(bytes, bytes.size()), events);
+    EXPECT_EQ(Decode(bytes, 1), events);
+  }
+}
+
+TEST(KeyDecoderTest, PassesOverAnswersAndPastedLineFeeds) {
+  EXPECT_EQ(Decode("\033]11;rgb:0/0/0\a1\033P>|term\033\\2\r\n\033P", 100), "31 32 D 1900a");
+}
+
+TEST(KeyDecoderTest, WaitsBrieflyBehindEscAndLongerInsideASequence) {
+  KeyDecoder decoder;
+  EXPECT_FALSE(decoder.Deadline());
+  decoder.Add("\033", 1s);
+  EXPECT_FALSE(decoder.Next());
+  EXPECT_EQ(decoder.Deadline(), 1015ms);
+  decoder.Add("[1;", 2s);
+  EXPECT_FALSE(decoder.Next());
+  EXPECT_EQ(decoder.Deadline(), 2500ms);
+}
+
+}  // namespace
+}  // namespace zarn::platform

@@ -1,0 +1,97 @@
+// The least that a program can be, for trying the platform on a real terminal. Without arguments it
+// is a full-screen program that lists its input and obeys a few letters; with "/WAIT" or "/FIRM"
+// it is a transfer program that waits for Esc.
+#include <string>
+#include <vector>
+
+#include "platform/pc.h"
+#include "support/arithmetic.h"
+#include "support/format.h"
+
+namespace zarn::probe {
+namespace {
+
+using namespace platform;
+using support::Format;
+
+constexpr std::uint8_t kYellowOnBlue = 0x1E;
+constexpr std::uint8_t kBrownOnWhite = 0xF6;
+
+class FullScreenProbe {
+ public:
+  explicit FullScreenProbe(const FullScreenPc& pc) : pc_(pc), size_(pc.console.ScreenSize()) {}
+
+  int Run() {
+    for (;;) {
+      Show();
+      pc_.console.WaitForInput(std::nullopt);
+      const std::optional<KeyPress> press = pc_.console.TakeKey();
+      if (!press) {
+        log_ += pc_.console.HeldModifiers().alt ? " +Alt" : " -Alt";
+      } else if (press->code == 'q') {
+        return 7;
+      } else {
+        log_ += Format(" %X", press->code);
+        Obey(press->code);
+      }
+    }
+  }
+
+ private:
+  void Show() {
+    std::vector<ScreenCell> cells(size_.Area(), {' ', kYellowOnBlue});
+    const auto put = [&](int y, std::string_view text) {
+      for (int x = 0; x < support::Count(text); ++x) cells[y * size_.width + x].character = text[x];
+    };
+    put(0, "\xC9\xCD\x1B\x07 Ready");
+    put(1, log_ + '.');
+    put(2, PathOf(pc_.drives.ProgramDir()) + ' ' + pc_.config.accessCode);
+    cells.back() = {'#', kBrownOnWhite};
+    pc_.console.Show(size_, cells, {{30, 3}, CursorShape::kNormal});
+  }
+
+  void Obey(KeyCode code) {
+    if (code == 'f') FatalError(pc_.console, "on purpose.");
+    if (code == 'p') pc_.console.SetPaletteRegister(6, 56);
+    if (code == 's') {
+      pc_.console.Release();
+      Log(pc_.programs.RunShell(pc_.drives.StartDir()));
+    }
+    if (code == 't') {
+      const std::string self = MakeFullPath(pc_.drives.ProgramDir(), "PROBE.EXE");
+      Log(pc_.programs.SpawnWait({self, {"/WAIT"}, pc_.drives.StartDir()}));
+      pc_.console.DiscardTypeAhead();
+    }
+  }
+
+  void Log(const support::Result<int, RunError>& result) {
+    log_ += result ? Format(" status %d", *result) : " failed";
+  }
+
+  const FullScreenPc& pc_;
+  support::Size size_;
+  std::string log_ = "Keys:";
+};
+
+int RunFullScreen(const FullScreenPc& pc, Arguments) { return FullScreenProbe(pc).Run(); }
+
+int RunTransfer(const TransferPc& pc, Arguments arguments) {
+  if (arguments.front() == "/FIRM") pc.console.IgnoreInterrupts();
+  bool escape = pc.console.EscapePressed();
+  pc.console.MoveCursor({0, pc.console.ScreenSize().height - 2});
+  pc.console.Write("\x10 Waiting");
+  while (!escape) {
+    pc.clock.Sleep(std::chrono::milliseconds(2));
+    escape = pc.console.EscapePressed();
+  }
+  return 5;
+}
+
+}  // namespace
+}  // namespace zarn::probe
+
+int main(int argc, char** argv) {
+  using zarn::platform::RunProgram;
+  return argc > 1 ? RunProgram(argc, argv, zarn::probe::RunTransfer)
+                  : RunProgram(argc, argv, zarn::probe::RunFullScreen);
+}

@@ -47,8 +47,8 @@ bool IsRootedPath(const std::string& argument, std::string_view extension) {
   const std::string top = argument.substr(0, argument.find('/', 1));
   const bool likeOption =
       top.size() <= std::string_view("/P2").size() || top.find_first_of(":=,") != std::string::npos;
-  if (likeOption) return false;
-  return IsHostEntry(top) || (top != argument && Contains(LastName(argument), "."));
+  const bool likeFile = top != argument && Contains(LastName(argument), ".");
+  return likeOption ? IsHostEntry(top) && likeFile : IsHostEntry(top) || likeFile;
 }
 
 }  // namespace
@@ -149,14 +149,12 @@ bool Drives::IsDevice(std::string_view path) {
 std::vector<DirEntry> Drives::List(const DirRecord& directory, std::string_view mask) {
   const auto host = state_->Directory(directory);
   if (!host) return {};
-  DirectoryNames& names = state_->paths.NamesIn(*host);
 
   std::vector<DirEntry> entries;
-  for (const std::string& hostName : HostNamesIn(*host)) {
+  for (const auto& [hostName, name] : state_->paths.NamesIn(*host).Entries()) {
     if (hostName.starts_with('.')) continue;
     const std::string path = JoinHostPath(*host, hostName);
     const HostKind kind = KindOf(path);
-    const std::string name = names.ShortName(hostName);
     if (kind == HostKind::kDirectory || (kind == HostKind::kFile && MatchesMask(name, mask))) {
       entries.push_back({name, kind == HostKind::kDirectory, ChangeTimeOf(path)});
     }

@@ -21,7 +21,6 @@ namespace {
 
 // The host tells which file it has started, also when that was found through PATH.
 std::string ProgramDirectory() {
-  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
   return HostParent(RealHostPath(started != nullptr ? started : "").value_or("/"));
 }

@@ -2,14 +2,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
-#include <cstdlib>
 
 #include "harness/terminal_keys.h"
 
@@ -73,16 +70,9 @@ std::optional<pid_t> Spawn(const Launch& launch, const char* terminal) {
 
 }  // namespace
 
-TerminalSession::TerminalSession(const Launch& launch)
-    : screen_(launch.size), master_(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) {
-  std::optional<pid_t> process;
-  if (master_ && unlockpt(master_.Number()) == 0) {
-    const std::string terminal = ptsname(master_.Number());
-    slave_ = platform::Descriptor(open(terminal.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
-    tcgetattr(slave_.Number(), &firstModes_);
-    Resize(launch.size);
-    process = Spawn(launch, terminal.c_str());
-  }
+TerminalSession::TerminalSession(const Launch& launch) : screen_(launch.size) {
+  terminal_.Resize(launch.size);
+  const std::optional<pid_t> process = Spawn(launch, terminal_.Path().c_str());
   process_ = process.value_or(0);
   if (!process) status_ = kCannotStart;
 }
@@ -99,18 +89,14 @@ void TerminalSession::Type(std::string_view keys) { SendBytes(TerminalBytes(keys
 void TerminalSession::SendBytes(std::string_view bytes) {
   const Instant deadline = clock_.Now() + kPatience;
   while (!bytes.empty() && clock_.Now() < deadline) {
-    const ssize_t count = write(master_.Number(), bytes.data(), bytes.size());
-    if (count < 0 && errno != EAGAIN) return;
-    if (count < 0) Receive(clock_.Now() + kGlance);
-    if (count > 0) bytes.remove_prefix(count);
+    bytes.remove_prefix(terminal_.Send(bytes));
+    if (!bytes.empty()) Receive(clock_.Now() + kGlance);
   }
 }
 
 void TerminalSession::Resize(support::Size size) {
   screen_.Resize(size);
-  const winsize window{.ws_row = static_cast<unsigned short>(size.height),
-                       .ws_col = static_cast<unsigned short>(size.width)};
-  ioctl(master_.Number(), TIOCSWINSZ, &window);
+  terminal_.Resize(size);
 }
 
 void TerminalSession::Signal(int signal) const {
@@ -146,15 +132,11 @@ std::optional<int> TerminalSession::WaitForExit(Duration patience) {
 }
 
 bool TerminalSession::TerminalGivenBack() const {
-  termios modes{};
-  return tcgetattr(slave_.Number(), &modes) == 0 && modes.c_iflag == firstModes_.c_iflag &&
-         modes.c_oflag == firstModes_.c_oflag && modes.c_lflag == firstModes_.c_lflag &&
-         !screen_.OnAlternateScreen() && screen_.Cursor();
+  return terminal_.HasFirstModes() && !screen_.OnAlternateScreen() && screen_.Cursor();
 }
 
 bool TerminalSession::Receive(Instant deadline) {
-  if (!platform::WaitUntilReadable(master_.Number(), deadline)) return false;
-  const std::string bytes = platform::ReadSome(master_.Number()).value_or("");
+  const std::string bytes = terminal_.Receive(deadline);
   output_ += bytes;
   screen_.Feed(bytes);
   return !bytes.empty();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <sys/types.h>
-#include <termios.h>
 
 #include <functional>
 #include <map>
@@ -11,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "harness/pseudo_terminal.h"
 #include "harness/terminal_emulator.h"
-#include "platform/host/descriptor.h"
 #include "platform/host/system_clock.h"
 
 namespace zarn::harness {
@@ -41,7 +40,7 @@ class TerminalSession {
   void Resize(support::Size size);
   void Signal(int signal) const;
   // Closes the terminal, like a window that is shut.
-  void HangUp() { master_.Close(); }
+  void HangUp() { terminal_.Close(); }
 
   // These give false when the time runs out or the program has ended without it.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition,
@@ -67,9 +66,7 @@ class TerminalSession {
 
   platform::SystemClock clock_;
   TerminalEmulator screen_;
-  platform::Descriptor master_;
-  platform::Descriptor slave_;  // kept open, so that the modes outlast the program
-  termios firstModes_{};
+  PseudoTerminal terminal_;
   pid_t process_ = 0;
   std::optional<int> status_;
   std::string output_;

@@ -1,6 +1,6 @@
 // The least that a program can be, for trying the platform on a real terminal. Without arguments it
 // is a full-screen program that lists its input and obeys a few letters; with "/WAIT" or "/FIRM"
-// it is a transfer program that waits for Esc.
+// it is a transfer program that waits for Esc, and with "/SAVE" one that writes a large file.
 #include <string>
 #include <vector>
 
@@ -76,6 +76,11 @@ class FullScreenProbe {
 int RunFullScreen(const FullScreenPc& pc, Arguments) { return FullScreenProbe(pc).Run(); }
 
 int RunTransfer(const TransferPc& pc, Arguments arguments) {
+  if (arguments.front() == "/SAVE") {
+    const std::string contents(100'000, 'x');
+    const FileFailure failure = pc.drives.WriteFile("FLEET.ZCF", contents, FileMode::kText);
+    return failure == FileError::kDiskFull ? 9 : 0;
+  }
   if (arguments.front() == "/FIRM") pc.console.IgnoreInterrupts();
   bool escape = pc.console.EscapePressed();
   pc.console.MoveCursor({0, pc.console.ScreenSize().height - 2});

@@ -1,6 +1,6 @@
 #include "platform/host/directory_names.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "platform/dos_path.h"
 #include "platform/host/files.h"
@@ -17,17 +17,25 @@ std::optional<std::string> DirectoryNames::Find(const std::string& name) {
   if (auto bound = FindBound(upper)) return bound;
   if (auto own = FindOwnName(upper)) return own;
   if (!support::Contains(name, "~")) return std::nullopt;
-  GiveAliases(std::nullopt);
+  GiveAliases(HostNamesIn(directory_));
   return FindBound(upper);
 }
 
-std::string DirectoryNames::ShortName(const std::string& hostName) {
-  if (NeedsAlias(hostName)) GiveAliases(hostName);
-  const auto bound = shortNames_.find(hostName);
-  return bound == shortNames_.end() ? UpperText(hostName) : bound->second;
+std::vector<DirectoryNames::Entry> DirectoryNames::Entries() {
+  const std::vector<std::string> hostNames = HostNamesIn(directory_);
+  GiveAliases(hostNames);
+  std::vector<Entry> entries;
+  entries.reserve(hostNames.size());
+  for (const std::string& hostName : hostNames) entries.push_back({hostName, ShortName(hostName)});
+  return entries;
 }
 
 std::string DirectoryNames::Pin(const std::string& hostName) {
+  if (NeedsAlias(hostName)) {
+    std::vector<std::string> entries = HostNamesIn(directory_);
+    if (!std::ranges::binary_search(entries, hostName)) entries.push_back(hostName);
+    GiveAliases(entries);
+  }
   std::string shortName = ShortName(hostName);
   Bind(shortName, hostName);
   return shortName;
@@ -59,15 +67,16 @@ bool DirectoryNames::NeedsAlias(const std::string& hostName) const {
 
 // All at once and in sorted order, so that an unchanged directory has the same aliases in every
 // run.
-void DirectoryNames::GiveAliases(const std::optional<std::string>& newcomer) {
-  std::vector<std::string> entries = HostNamesIn(directory_);
-  if (newcomer) entries.push_back(*newcomer);
+void DirectoryNames::GiveAliases(const std::vector<std::string>& entries) {
   std::map<std::string, int> spellings;
   for (const std::string& hostName : entries) ++spellings[UpperText(hostName)];
 
   std::map<std::string, int> lastNumbers;  // by the first alias of a family
   for (const std::string& hostName : entries) {
-    const bool plain = IsShortName(hostName) && spellings[UpperText(hostName)] == 1;
+    // The usual case is settled without asking the host.
+    const std::string upper = UpperText(hostName);
+    const bool plain =
+        IsShortName(hostName) && spellings[upper] == 1 && !hostNames_.contains(upper);
     if (plain || !NeedsAlias(hostName)) continue;
     int& number = lastNumbers[MakeAlias(hostName, 1)];
     std::string alias;
@@ -76,6 +85,11 @@ void DirectoryNames::GiveAliases(const std::optional<std::string>& newcomer) {
     } while (spellings.contains(alias) || hostNames_.contains(alias));
     Bind(alias, hostName);
   }
+}
+
+std::string DirectoryNames::ShortName(const std::string& hostName) const {
+  const auto bound = shortNames_.find(hostName);
+  return bound == shortNames_.end() ? UpperText(hostName) : bound->second;
 }
 
 void DirectoryNames::Bind(const std::string& shortName, const std::string& hostName) {

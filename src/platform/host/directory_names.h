@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zarn::platform {
 
@@ -12,19 +13,25 @@ namespace zarn::platform {
 // otherwise by an alias, which keeps its meaning whatever comes and goes in the directory.
 class DirectoryNames {
  public:
+  struct Entry {
+    std::string hostName;
+    std::string shortName;
+  };
+
   explicit DirectoryNames(std::string directory) : directory_(std::move(directory)) {}
 
   // The host's name for a short name, an alias or a long name, in any case.
   std::optional<std::string> Find(const std::string& name);
-  std::string ShortName(const std::string& hostName);
-  // The same, and from now on that name means no other entry. The entry need not exist yet.
+  std::vector<Entry> Entries();
+  // The short name, which from now on means no other entry. The entry need not exist yet.
   std::string Pin(const std::string& hostName);
 
  private:
   std::optional<std::string> FindBound(const std::string& shortName) const;
   std::optional<std::string> FindOwnName(const std::string& upperName) const;
   bool NeedsAlias(const std::string& hostName) const;
-  void GiveAliases(const std::optional<std::string>& newcomer);
+  void GiveAliases(const std::vector<std::string>& entries);
+  std::string ShortName(const std::string& hostName) const;
   void Bind(const std::string& shortName, const std::string& hostName);
 
   std::string directory_;

@@ -1,0 +1,173 @@
+#include "platform/drives.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "harness/temp_directory.h"
+#include "harness/terminal_session.h"
+#include "support/format.h"
+
+namespace zarn::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+TEST(DosPathTest, SplitsAnArgumentAndCutsItsName) {
+  const auto split = [](std::string_view argument) {
+    const FileArgument file = SplitFileArgument(argument, 3);
+    return PathOf(file.directory) + " " + file.name;
+  };
+  EXPECT_EQ(split("a:data/old\\countyvans.zcfx"), "A:DATA\\OLD COUNTYVA.ZCF");
+  EXPECT_EQ(split("\\x"), "C:\\ X");
+  EXPECT_EQ(split("x.z"), "C: X.Z");
+}
+
+TEST(DosPathTest, MatchesMasksPartByPart) {
+  EXPECT_TRUE(MatchesMask("VAN.ZCF", "*.zcf"));
+  EXPECT_TRUE(MatchesMask("VAN", "VAN??.*"));
+  EXPECT_FALSE(MatchesMask("VAN.ZCF", "*"));
+  EXPECT_FALSE(MatchesMask("VANS.ZCF", "V??.ZCF"));
+}
+
+class DrivesTest : public testing::Test {
+ protected:
+  std::string Read(std::string_view path, FileMode mode = FileMode::kText) {
+    const auto contents = drives_.ReadFile(path, mode);
+    return contents ? *contents : "unreadable";
+  }
+  FileFailure Write(std::string_view path, std::string_view contents = "new") {
+    return drives_.WriteFile(path, contents, FileMode::kText);
+  }
+  std::vector<std::string> Listed(std::string_view mask) {
+    std::vector<std::string> names;
+    for (const DirEntry& entry : drives_.List(drives_.GetCurrentDir(), mask)) {
+      names.push_back(entry.name + (entry.isDirectory ? "\\" : ""));
+    }
+    return names;
+  }
+
+  harness::TempDirectory home_;
+  Drives drives_{home_.Path(), ZARN_BIN_DIR, {.printer = "paper.txt"}};
+};
+
+TEST_F(DrivesTest, IgnoresCaseButAnExactMatchWins) {
+  home_.Write("Data/Van.zcf", "mixed");
+  home_.Write("bus.zcf", "lower");
+  home_.Write("BUS.ZCF", "upper");
+  EXPECT_EQ(Read("DATA/..\\data\\VAN.ZCF"), "mixed");
+  EXPECT_EQ(Read("bus.zcf"), "lower");
+  EXPECT_EQ(Read("BUS.ZCF"), "upper");
+  EXPECT_EQ(Read("BUS~1.ZCF"), "lower");
+
+  EXPECT_FALSE(Write("DATA\\VAN.ZCF"));
+  EXPECT_FALSE(Write("DATA\\NEW.ZCF"));
+  EXPECT_THAT(home_.Names("Data"), ElementsAre("NEW.ZCF", "Van.zcf"));
+}
+
+TEST_F(DrivesTest, ListsShortNamesAndAnAliasKeepsItsMeaning) {
+  home_.Write("county-vans.zcf", "vans");
+  home_.Write("Büro 1.zcf", "");
+  home_.Write("con.zcf", "");
+  home_.Write("other.txt", "");
+  home_.Write(".hidden.zcf", "");
+  home_.MakeDirectory("Fleet Records");
+  EXPECT_THAT(Listed("*.ZCF"),
+              ElementsAre("..\\", "B__RO1~1.ZCF", "CON~1.ZCF", "COUNTY~1.ZCF", "FLEETR~1\\"));
+
+  home_.Write("county-buses.zcf", "buses");
+  EXPECT_THAT(Listed("COUNTY*.*"),
+              ElementsAre("..\\", "COUNTY~1.ZCF", "COUNTY~2.ZCF", "FLEETR~1\\"));
+  EXPECT_EQ(Read("COUNTY~1.ZCF"), "vans");
+  EXPECT_EQ(Read("county~2.zcf"), "buses");
+  fs::remove(home_.Path("county-vans.zcf"));
+  EXPECT_FALSE(drives_.FileExists("COUNTY~1.ZCF"));
+}
+
+// Reading the directory again for each entry would take minutes.
+TEST_F(DrivesTest, ListsThousandsOfFilesInOnePass) {
+  for (int i = 0; i < 2000; ++i) {
+    home_.Write(support::Format("Van%d.zcf", i), "");
+    home_.Write(support::Format("county van %d.zcf", i), "");
+  }
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Listed("*.ZCF").size(), 4001);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST_F(DrivesTest, TellsHostPathsFromOptionWords) {
+  for (const char* word : {"/C", "/P2", "/CP2", "/C/P2", "/RUNDKAM", "-c", "/C1:9600,N,8,1",
+                           "/I/tmp/X.STT", "/JI1705,0000", "A:DATA", "DATA\\X.ZCF", "NEW.ZCF"}) {
+    EXPECT_EQ(drives_.FromHostPath(word, ".ZCF"), std::nullopt) << word;
+  }
+
+  home_.Write("Fleet Records/county-vans.zcf", "old");
+  const auto existing = drives_.FromHostPath(home_.Path("Fleet Records/county-vans"), ".ZCF");
+  ASSERT_TRUE(existing);
+  EXPECT_THAT(*existing, EndsWith("\\FLEETR~1\\COUNTY~1.ZCF"));
+  EXPECT_FALSE(Write(*existing));
+  EXPECT_EQ(home_.Read("Fleet Records/county-vans.zcf"), "new");
+
+  EXPECT_FALSE(Write(drives_.FromHostPath("Fleet Records/county-buses.zcf").value_or("")));
+  EXPECT_THAT(home_.Names("Fleet Records"), ElementsAre("county-buses.zcf", "county-vans.zcf"));
+}
+
+TEST_F(DrivesTest, TextModeWritesCrLfAndReadsEitherLineEnd) {
+  EXPECT_FALSE(Write("A.TXT", "1\n2\n"));
+  EXPECT_EQ(home_.Read("A.TXT"), "1\r\n2\r\n");
+  home_.Write("B.TXT", "1\r\n2\n\x1A");
+  EXPECT_EQ(Read("B.TXT"), "1\n2\n");
+  EXPECT_EQ(Read("B.TXT", FileMode::kBinary), "1\r\n2\n\x1A");
+}
+
+TEST_F(DrivesTest, NamesTheCauseOfAFailure) {
+  home_.Write("LOCKED.ZCF", "old");
+  fs::permissions(home_.Path("LOCKED.ZCF"), fs::perms::owner_read);
+  home_.MakeDirectory("SUB");
+  EXPECT_EQ(Write("LOCKED.ZCF"), FileError::kAccessDenied);
+  EXPECT_EQ(Write("SUB"), FileError::kAccessDenied);
+  EXPECT_EQ(Write("A:X.ZCF"), FileError::kDriveNotReady);
+  EXPECT_EQ(Write("NOWHERE\\X.ZCF"), FileError::kPathNotFound);
+  EXPECT_EQ(Write("X?.ZCF"), FileError::kBadName);
+  EXPECT_EQ(drives_.AppendFile("\\dev\\full", "x", FileMode::kText), FileError::kDiskFull);
+  EXPECT_EQ(drives_.ReadFile("X.ZCF", FileMode::kText).Error(), FileError::kNotFound);
+  EXPECT_EQ(drives_.ReadFile("\\dev\\zero", FileMode::kText).Error(), FileError::kAccessDenied);
+  EXPECT_EQ(drives_.ChangeToDir({3, "LOCKED.ZCF"}), FileError::kPathNotFound);
+  EXPECT_EQ(drives_.GetCurrentDir(), drives_.StartDir());
+}
+
+TEST_F(DrivesTest, AFailedSaveLeavesTheOldFileAndNothingElse) {
+  home_.Write("FLEET.ZCF", "old");
+  harness::TerminalSession save(
+      {{"/bin/sh", "-c", "ulimit -f 8; exec \"$0\" /SAVE", ZARN_PROBE}, home_.Path()});
+  EXPECT_EQ(save.WaitForExit(), 9);
+  EXPECT_EQ(home_.Read("FLEET.ZCF"), "old");
+  EXPECT_THAT(home_.Names(), ElementsAre("FLEET.ZCF"));
+}
+
+TEST_F(DrivesTest, SavingKeepsALinkAndThePermissions) {
+  constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+  home_.Write("store/real.zcf", "old");
+  fs::permissions(home_.Path("store/real.zcf"), kPrivate);
+  fs::create_symlink("store/real.zcf", home_.Path("link.zcf"));
+  EXPECT_FALSE(Write("LINK.ZCF"));
+  EXPECT_EQ(home_.Read("store/real.zcf"), "new");
+  EXPECT_EQ(fs::status(home_.Path("store/real.zcf")).permissions(), kPrivate);
+}
+
+TEST_F(DrivesTest, ThePrinterLiesInTheStartDirectoryAndDevicesAreNoFiles) {
+  home_.MakeDirectory("SUB");
+  EXPECT_FALSE(drives_.ChangeToDir({3, "SUB"}));
+  EXPECT_FALSE(drives_.AppendFile("PRN", "1\n", FileMode::kText));
+  EXPECT_FALSE(Write("prn.zcf", "2"));
+  EXPECT_FALSE(Write("NUL"));
+  EXPECT_EQ(home_.Read("paper.txt"), "1\r\n2");
+  EXPECT_THAT(home_.Names("SUB"), ElementsAre());
+  EXPECT_FALSE(drives_.FileExists("PRN"));
+  EXPECT_TRUE(drives_.IsDevice("SUB\\COM1.ZCF"));
+}
+
+}  // namespace
+}  // namespace zarn::platform

@@ -101,7 +101,8 @@ void Window::ScrollWindowLines(ScrollDirection direction) {
   const Size size = buffer_.Extent();
   const auto cells = buffer_.Cells();
   const bool up = direction == ScrollDirection::kUp;
-  std::ranges::rotate(cells, up ? cells.begin() + size.width : cells.end() - size.width);
+  std::rotate(cells.begin(), up ? cells.begin() + size.width : cells.end() - size.width,
+              cells.end());
   ClearRow(up ? size.height - 1 : 0);
 }
 

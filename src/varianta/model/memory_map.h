@@ -92,9 +92,9 @@ constexpr Bit kLmrOption{.byte = 10, .bit = 6};
 constexpr Bit kUnusedFlag{.byte = 10, .bit = 5};
 constexpr Bits kLogIn{.byte = 11, .low = 4, .width = 4};
 constexpr Bit kScanIncluded{.byte = 11, .bit = 1};
-constexpr Bit kMute{.byte = 11, .bit = 0};
+constexpr Bit kMode{.byte = 11, .bit = 0};
 constexpr Bits kSwitchActions{.byte = 12, .low = 4, .width = 4};
-constexpr Bit kLmrMuteCopy{.byte = 12, .bit = 2};
+constexpr Bit kLmrModeCopy{.byte = 12, .bit = 2};
 constexpr Bit kPmrAutoReset{.byte = 12, .bit = 0};
 constexpr Block kTxCodes{16, 3};  // PMR only, each a code number and its flag
 }  // namespace channel

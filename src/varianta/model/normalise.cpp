@@ -17,7 +17,7 @@ void NormaliseChannel(Memory record, ConstMemory initial, variant::Model model) 
     record.Restore(initial, channel::kLmrOption);
   } else if (!record.Get(channel::kEmpty)) {
     record.Restore(initial, channel::kSwitchActions, channel::kPmrAutoReset);
-    record.Set(channel::kLmrMuteCopy, record.Get(channel::kMute));
+    record.Set(channel::kLmrModeCopy, record.Get(channel::kMode));
   }
   if (!model.multi) record.Restore(initial, channel::kScanIncluded);
   record.Set(channel::kUnusedFlag, false);

@@ -158,7 +158,7 @@ bool IsUserText(int number) { return number >= 1 && number <= kUserTexts.count; 
 std::string TextName(ConstMemory image, const PredefinedTexts& predefined, int number) {
   const int index = CloseGap(number) - kUserTexts.count;
   if (index <= 0 || HasTextTables(image)) return StoredText(image, number);
-  const int line = index / kTextsPerLine;
+  const int line = 1 + index / kTextsPerLine;
   if (line >= support::Count(predefined)) return std::string(kNoText);
   return support::PadText(predefined[line], kTextsPerLine * kTextLength)
       .substr(index % kTextsPerLine * kTextLength, kTextLength);

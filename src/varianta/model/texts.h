@@ -38,7 +38,7 @@ TextReference ScanListText(int list);
 TextReference CommonText();
 std::vector<TextReference> TextReferences(ConstMemory image);
 
-// The predefined texts, ten to a line; the first of them stands for "no text".
+// The predefined texts, ten to a line from line 1 on; the first of them stands for "no text".
 using PredefinedTexts = std::vector<std::string>;
 
 bool IsUserText(int number);

@@ -14,8 +14,8 @@
 namespace zarn::varianta {
 namespace {
 
-const PredefinedTexts kPredefined{"        BASE    MOBILE  ", "", "", "",
-                                  "        LAST 73 FIRST 86"};
+const PredefinedTexts kPredefined{"", "        BASE    MOBILE  ", "", "",
+                                  "", "        LAST 73 FIRST 86"};
 
 std::string NameOf(ConstMemory image, TextReference reference) {
   return support::Trim(TextName(image, kPredefined, image.Get(reference.number)));

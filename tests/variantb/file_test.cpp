@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "initial_files.h"
+#include "support/text.h"
+#include "variantb/model/radio_info.h"
+
+namespace zarn::variantb {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::StartsWith;
+using variant::FileUse;
+using variant::LoadFault;
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+TEST(DataFile, TheMakersTextsAreWholeOnlyInTheLastLines) {
+  MemoryImage image = InitialOf(kPmrMulti)->image;
+  Put(image, 0x080, "4101");
+  const auto lines = support::SplitLines(WriteDataFile(image, FileUse::kSave));
+  ASSERT_EQ(lines.size(), 260U);
+  EXPECT_EQ(lines[0], "13270300");
+  EXPECT_EQ(lines[1], "#A" + std::string(31, ' '));
+  EXPECT_THAT(lines[129], EndsWith("2A41524E20496E63"));
+  EXPECT_THAT(lines[257], EndsWith("2A41524E20496E63"));
+  EXPECT_EQ(lines[258], "0FF01020202020202020205A41524E20496E63");
+  EXPECT_EQ(lines[259], "07F01000000000000000005A41524E20496E63");
+}
+
+TEST(DataFile, OnlyTheMakerWritesTheMakerArea) {
+  const MemoryImage image = InitialOf(kLmrSimple)->image;
+  const auto dealer = support::SplitLines(WriteDataFile(image, FileUse::kWriteRadio, 2));
+  EXPECT_EQ(dealer.size(), 128U);
+  EXPECT_EQ(dealer[0], "13270200");
+  EXPECT_THAT(dealer[2], StartsWith("003010"));
+  const auto maker = support::SplitLines(WriteDataFile(image, FileUse::kWriteRadioAsMaker, 2));
+  EXPECT_EQ(maker[0], "13270000");
+  EXPECT_THAT(maker[2], StartsWith("000010132702"));
+}
+
+TEST(DataFile, RefusesWhatIsNotOneWholeImageOfItsModel) {
+  const std::string simple = WriteDataFile(InitialOf(kPmrSimple)->image, FileUse::kSave);
+  const std::string multi = InitialFile(kPmrMulti);
+  const std::string zeros = std::string(32, '0') + "\r\n";
+  const std::pair<std::string, LoadFault> cases[] = {
+      {Replaced(simple, "1327", "1705"), LoadFault::kOtherModel},
+      {Replaced(simple, "0300", "0100"), LoadFault::kOtherModel},
+      {Replaced(simple, "0300", "0301"), LoadFault::kOtherModel},
+      {Replaced(simple, "000010132703", "000010132803"), LoadFault::kBadImage},
+      {Replaced(simple, "000010132703", "000010132704"), LoadFault::kBadImage},
+      {simple.substr(0, simple.rfind("07F010")), LoadFault::kBadImage},
+      {multi.substr(0, multi.rfind("0FF010")), LoadFault::kBadImage},
+      {simple + "080010" + zeros, LoadFault::kExtraLines},
+      {Replaced(simple, "00A010" + zeros, ""), LoadFault::kMissingLines},
+  };
+  for (const auto& [file, fault] : cases) {
+    const auto loaded = ReadDataFile(file, InitialOf);
+    ASSERT_FALSE(loaded) << file.substr(0, 60);
+    EXPECT_EQ(loaded.Error().fault, fault) << file.substr(0, 60);
+  }
+  EXPECT_TRUE(ReadDataFile(Replaced(simple, "0300", "0200"), InitialOf));
+  EXPECT_FALSE(ReadDataFile(simple, [](Model) { return std::nullopt; }));
+}
+
+std::string Answer(std::string_view firstLine, std::string_view flags) {
+  return std::string(firstLine) + "\r\n#" + support::PadText("Taxi 7", 35) + std::string(flags);
+}
+
+TEST(RadioInfo, TellsTheModelAndTheUnits) {
+  const std::string answer = Answer("13270200", "\x63\x4B\x58\x21");
+  const auto radio = ReadDataHeader(answer, HeaderKind::kIdentity);
+  ASSERT_TRUE(radio);
+  EXPECT_EQ(radio->version, "2.F");
+  EXPECT_EQ(radio->model, kPmrSimple);
+  EXPECT_EQ(radio->toneUnit, ToneUnit::kLater);
+  EXPECT_EQ(radio->optionUnit, OptionUnit::kManDown);
+  EXPECT_TRUE(radio->ffskUnit && radio->customised && radio->overVoltage && radio->lowReference);
+  EXPECT_TRUE(radio->baseMemory && radio->multiMemory && !radio->thirdMemory);
+  EXPECT_EQ(ReadDataHeader(answer, HeaderKind::kIdentity, false)->toneUnit, ToneUnit::kEarlier);
+
+  const auto older = ReadDataHeader(Answer("13270130", ""), HeaderKind::kIdentity);
+  EXPECT_EQ(older->type, 1);
+  EXPECT_EQ(older->model, kLmrMulti);
+  EXPECT_TRUE(older->customised);
+}
+
+TEST(RadioInfo, EachBadAnswerHasItsResultCode) {
+  const std::pair<std::string, int> cases[] = {
+      {"*082 No reply", 182},
+      {Answer("13270300", "\1\1\1"), 2},
+      {Replaced(Answer("13270300", "\1\1\1\1"), "Taxi", "Ta\ti"), 2},
+      {Answer("13270180", ""), 2},
+      {Answer("17050200", "\1\1\1\1"), 3},
+      {Answer("13270301", "\1\1\1\1"), 3},
+      {Answer("13270400", "\1\1\1\1"), 4},
+      {Answer("13270300", "\1\x81\1\1"), 5},
+  };
+  for (const auto& [answer, code] : cases) {
+    const auto radio = ReadDataHeader(answer, HeaderKind::kIdentity);
+    ASSERT_FALSE(radio) << answer;
+    EXPECT_EQ(radio.Error().ResultCode(), code) << answer;
+  }
+}
+
+TEST(RadioInfo, TheLaterToneUnitGetsItsOwnDividersAndGivesTheSameBack) {
+  MemoryImage image = InitialOf(kPmrMulti)->image;
+  Put(image, 0x0DE, "12070000FFFF");  // 1000 Hz, and two blank records
+  const MemoryImage before = image;
+  ConvertTonesForRadio(image, {.toneUnit = ToneUnit::kEarlier});
+  EXPECT_EQ(image, before);
+
+  ConvertTonesForRadio(image, {.toneUnit = ToneUnit::kLater});
+  EXPECT_EQ(Hex(image, 0x0DE, 6), "0D0C0000FFFF");
+  EXPECT_NE(Hex(image, 0x118, 2), Hex(before, 0x118, 2));
+  ConvertTonesFromRadio(image, {.toneUnit = ToneUnit::kLater});
+  EXPECT_EQ(Hex(image, 0x0DE, 62), Hex(before, 0x0DE, 62));
+}
+
+}  // namespace
+}  // namespace zarn::variantb

@@ -15,6 +15,9 @@ namespace zarn::editor {
 
 // How a failure is told: the text keys of a message and of an error box. Either may be empty.
 struct Report {
+  // The same with this message, when it has none.
+  Report Or(std::string_view fallback) const { return {message.empty() ? fallback : message, box}; }
+
   std::string_view message;
   std::string_view box;
   bool operator==(const Report&) const = default;

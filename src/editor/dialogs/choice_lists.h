@@ -21,6 +21,7 @@ struct ChoiceList {
   // The entries run down the first column, then down the next. A cell behind the last entry
   // cannot be picked.
   int columns = 1;
+  int rows = 0;  // of a column; 0 for as few as hold the entries
   // The key of a section whose first two lines stand above the list.
   std::string title;
   // Sees every key but Enter, and may answer with an entry that is then picked at once.

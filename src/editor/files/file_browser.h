@@ -38,8 +38,7 @@ class FileBrowser {
   void ListDirectory();
   void Show(int cursorRow);
   std::string RowItem(const Cell& cell);
-  std::string RowText(const platform::DirEntry& entry) const;
-  void EnterDirectory(const std::string& name);
+  bool EnterDirectory(const std::string& name);
   void DrawPreview(screen::Window& list);
 
   const EditorProfile& profile_;

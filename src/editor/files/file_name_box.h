@@ -10,6 +10,7 @@
 
 namespace zarn::editor {
 
+// In the order of the File menu.
 enum class FilePurpose { kLoad, kSave, kDelete };
 
 class FileNameBox {

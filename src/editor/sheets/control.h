@@ -44,14 +44,10 @@ class Control {
   // Closes the current box at once, so that what it was opened for starts from its parent.
   void CloseCurrent();
 
-  // These three close the menus and boxes. The first goes to another chain of data sheets, and
-  // the last builds the home sheet anew, for data that may be of another model.
+  // At once, these close every sheet and open a chain of data sheets anew, so they also serve
+  // after the data have changed to another model.
   void SwitchTo(SheetId sheet);
-  void BackToHomeAction();
-  void RebuildHome();
-
-  // The open sheets of the kind. The current sheet is never closed this way.
-  void SetSheetsOfKindState(SheetKind kind, SheetState state);
+  void BackToHomeAction() { SwitchTo(home_->defined.id); }
 
  private:
   struct Request {

@@ -35,6 +35,7 @@ class SheetWindows {
   int CellWidth(int column) const { return offsets_.at(column + 1) - offsets_.at(column); }
   support::Rect CellOnScreen(int column, int row) const;
 
+  // A table always has one; any other sheet only when it scrolls.
   void AddScrollBar();
   // The captions, lines and row labels go along.
   void ScrollTo(support::Point view);
@@ -53,12 +54,11 @@ class SheetWindows {
   void BuildTable();
   void BuildLabelPanes();
   void BuildCentredBox();
-  void FillTitle(screen::Window& header);
+  void FillTitle(screen::Window* header);  // null for a sheet without header lines
   void FillColumnCaptions(screen::Window& header);
 
   void DrawRow(int row);
   std::string RowTitle(int row) const;
-  void Mark(bool on);
 
   screen::Screen& screen_;
   platform::Console& console_;

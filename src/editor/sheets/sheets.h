@@ -27,7 +27,6 @@ class Sheets {
   // Builds the windows of every open sheet anew, for other colours.
   void ReopenOpenSheets();
   void Raise(Sheet& sheet) { screen_.RaiseWindowChain(Windows(sheet).Main()); }
-  void Lower(Sheet& sheet) { screen_.LowerWindowChain(Windows(sheet).Main()); }
   void PlacePopupNearCursor(Sheet& popup, Sheet& parent);
 
   // Goes round or stops at the edges, steps over gaps, and scrolls the cell into view.
@@ -51,7 +50,6 @@ class Sheets {
   void LinkSheets(Sheet& later, Sheet& earlier);
   void OpenSheetWindow(Sheet& sheet);
   void ScrollToCursor(Sheet& sheet, support::Point step);
-  void Decorate(Sheet& sheet);
   std::vector<int> Widths(const SheetDescriptor& shape) const;
 
   screen::Screen& screen_;

@@ -1,0 +1,57 @@
+#include "editor/files/launcher.h"
+
+namespace zarn::editor {
+
+using platform::FileMode;
+
+Report ReportOf(LaunchError error) {
+  switch (error) {
+    case LaunchError::kNoExchangeFile: return {"Rcerr", "Ecotf"};
+    case LaunchError::kNoMemory: return {"Rnomem"};
+    case LaunchError::kCannotStart: return {.box = "Enoprog"};
+    case LaunchError::kNoResult: break;
+  }
+  return {};
+}
+
+Launch::Launch(Environment& environment, Messages& messages, Sheets& sheets,
+               std::string_view notice)
+    : environment_(environment),
+      messages_(messages),
+      lock_(environment.pc.drives.Lock(environment.OwnFile(".LCK"))) {
+  messages_.Show("Rwait");
+  if (!notice.empty()) notice_ = messages_.ListBox(environment_.texts.Lines(notice));
+  sheets.ShowNow();
+}
+
+Launch::~Launch() {
+  messages_.Clear();
+  environment_.pc.console.DiscardTypeAhead();
+}
+
+std::string Launch::ExchangeName() const {
+  const EditorProfile& profile = environment_.profile;
+  return std::string(profile.program).append(profile.exchangeExtension);
+}
+
+support::Result<std::string, LaunchError> Launch::Run(std::vector<std::string> arguments,
+                                                      std::string_view text) {
+  const platform::FullScreenPc& pc = environment_.pc;
+  const std::string exchange = environment_.ProgramFile(ExchangeName());
+  if (!lock_ || pc.drives.WriteFile(exchange, text, FileMode::kText)) {
+    return LaunchError::kNoExchangeFile;
+  }
+
+  const auto status =
+      pc.programs.SpawnWait({environment_.ProgramFile(environment_.profile.transferProgram),
+                             std::move(arguments), pc.drives.ProgramDir()});
+  if (!status && status.Error() == platform::RunError::kNoMemory) return LaunchError::kNoMemory;
+  if (!status && status.Error() == platform::RunError::kCannotStart) return LaunchError::kCannotStart;
+  if (!status || *status != 0) return LaunchError::kNoResult;
+
+  auto result = pc.drives.ReadFile(exchange, FileMode::kBinary);
+  if (!result || result->empty()) return LaunchError::kNoResult;
+  return std::move(*result);
+}
+
+}  // namespace zarn::editor

@@ -43,7 +43,8 @@ CommandLine ReadCommandLine(platform::Arguments arguments, const EditorProfile& 
     } else if (hostFile || argument.size() <= kLongestFileArgument) {
       line.file = platform::SplitFileArgument(hostFile.value_or(argument), drives.StartDir().drive);
       std::string& name = line.file->name;
-      const bool complete = support::Contains(name, ".") || (hostFile && drives.FileExists(*hostFile));
+      const bool complete =
+          support::Contains(name, ".") || (hostFile && drives.FileExists(*hostFile));
       if (!name.empty() && !complete) name += profile.dataExtension;
     }
   }

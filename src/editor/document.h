@@ -7,24 +7,12 @@
 #include <vector>
 
 #include "editor/ids.h"
+#include "editor/report.h"
 #include "editor/settings.h"
 #include "screen/screen.h"
 #include "support/memory.h"
 
 namespace zarn::editor {
-
-// How a failure is told: the text keys of a message and of an error box. Either may be empty.
-struct Report {
-  // The same with this message, when it has none.
-  Report Or(std::string_view fallback) const { return {message.empty() ? fallback : message, box}; }
-
-  std::string_view message;
-  std::string_view box;
-  bool operator==(const Report&) const = default;
-};
-
-// Nothing when all went well.
-using Failure = std::optional<Report>;
 
 // The data being edited. The framework notices every change of the image by itself: it redraws
 // the open sheets and counts the data as modified.

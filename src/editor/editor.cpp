@@ -37,7 +37,8 @@ Editor::Editor(Environment& itsEnvironment, Document& itsDocument,
       items(tools, document.Image()),
       sheets(environment.screen, environment.pc.console, environment.texts, environment.settings,
              items, environment.profile.slots.list.sheet),
-      control(sheets, environment.pc.console, presentation, environment.profile.slots.menuBar.sheet),
+      control(sheets, environment.pc.console, presentation,
+              environment.profile.slots.menuBar.sheet),
       messages(environment),
       lineEditor(environment.keyboard, environment.screen, sheets, environment.texts),
       lists(environment.profile, items, sheets, control),
@@ -79,7 +80,8 @@ void Editor::CloneWriteAction(Transfer& transfer) {
 void Editor::AskQuit(Action onNo) {
   if (questions.Asking()) return;
   questions.ConfirmIf(
-      changes.Modified(), "Aexit", [this] { environment.scheduler.RequestQuit(); }, std::move(onNo));
+      changes.Modified(), "Aexit", [this] { environment.scheduler.RequestQuit(); },
+      std::move(onNo));
 }
 
 void Editor::ApplyColourSet(int number) {

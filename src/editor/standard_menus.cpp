@@ -19,7 +19,8 @@ void Print(Editor& editor, const PrintLayout& layout, const std::vector<SheetId>
   const SheetPainter painter(editor.sheets, environment.pc.console, environment.profile.screen);
   const std::string header = editor.presentation.PageHeader(editor.files.CurrentName());
   std::string job;
-  for (const SheetId id : chains) job += PrintSheetGroup(painter, layout, editor.sheets[id], header);
+  for (const SheetId id : chains)
+    job += PrintSheetGroup(painter, layout, editor.sheets[id], header);
   const platform::FileFailure failure = environment.pc.drives.AppendFile(
       environment.texts.Text("Dprn"), job, platform::FileMode::kText);
 
@@ -69,15 +70,19 @@ Menu SheetMenu(Editor& editor, int width) {
   const auto entries = [&editor, &control] {
     std::vector<MenuEntry> rows;
     for (const SheetOrderEntry& entry : editor.presentation.SheetOrderList()) {
-      rows.push_back({entry.caption, entry.hotKey, [&control, id = entry.sheet] { control.SwitchTo(id); }});
+      rows.push_back(
+          {entry.caption, entry.hotKey, [&control, id = entry.sheet] { control.SwitchTo(id); }});
     }
     return rows;
   };
-  return {width, entries, [&control] { return control.DataSheetIndex(control.Home()).value_or(0); }};
+  return {width, entries,
+          [&control] { return control.DataSheetIndex(control.Home()).value_or(0); }};
 }
 
 Menu PrintMenu(Editor& editor, PrintLayout layout, std::string_view hotKeys) {
-  const auto current = [&editor, layout] { Print(editor, layout, {editor.control.Home().defined.id}); };
+  const auto current = [&editor, layout] {
+    Print(editor, layout, {editor.control.Home().defined.id});
+  };
   const auto all = [&editor, layout = std::move(layout)] {
     std::vector<SheetId> chains;
     for (const auto& entry : editor.presentation.SheetOrderList()) chains.push_back(entry.sheet);

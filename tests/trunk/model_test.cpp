@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/hex.h"
+#include "support/text.h"
 #include "trunk/model/board.h"
 #include "trunk/model/board_text.h"
 #include "trunk/model/exchange.h"
@@ -50,7 +51,8 @@ TEST(InitialBoard, IsWholeAndUnchangedByNormalising) {
   EXPECT_EQ(initial.lines, 99);
   EXPECT_FALSE(IsGroupEntryOff(initial.memory, 0));
   BoardMemory memory = initial.memory;
-  EXPECT_EQ(WriteBoardText(memory, initial.memory), InitialFile());
+  EXPECT_EQ(support::SplitLines(WriteBoardText(memory, initial.memory)),
+            support::SplitLines(InitialFile()));
 }
 
 TEST(InitialBoard, LetsEmptiedAndTypedFieldsSurviveASave) {
@@ -183,13 +185,11 @@ TEST(Fields, ShortCodesArePaddedButTheLongOneMustBeWhole) {
 
 TEST(Fields, NumbersGoRoundAndRefuseWhatIsTooLarge) {
   BoardMemory memory{};
-  StepSystemTone(memory, -1);
+  SetSystemTone(memory, 9);
   StoreSystemTone(memory, "7");
   EXPECT_EQ(memory[5], 6);
   memory[5] = 9;
   EXPECT_EQ(SystemToneIndex(memory), 7);
-  StepSystemTone(memory, 1);
-  EXPECT_EQ(memory[5], 1);
 
   StepParameter(memory, -1);
   EXPECT_EQ(memory[25], 99);
@@ -217,8 +217,8 @@ TEST(BoardText, IsReadLenientlyAndWrittenNormalised) {
   EXPECT_EQ(Hex(*memory, 0, 6), "000000000006");
   Put(*memory, 6, "5555");
   const std::string written = WriteBoardText(*memory, initial.memory);
-  EXPECT_THAT(written, StartsWith("0000\r\n0000\r\n0006\r\n0001\r\n"));
-  EXPECT_THAT(written, EndsWith("FFFF\r\n0000\r\n"));
+  EXPECT_THAT(written, StartsWith("0000\n0000\n0006\n0001\n"));
+  EXPECT_THAT(written, EndsWith("FFFF\n0000\n"));
 }
 
 TEST(BoardText, EachFaultHasItsMessage) {
@@ -245,9 +245,10 @@ TEST(BoardText, EachFaultHasItsMessage) {
 
 TEST(Exchange, CommandLineCarriesOnlyAWholeAccessCode) {
   EXPECT_THAT(
-      TransferArguments(Direction::kWrite, "01234", 1),
+      TransferArguments(Direction::kWrite, "XK7710.STT", "01234", 1),
       ElementsAre("XK7710.STT", "/IXK7710.STT", "/J03", "/A01234", "/C2:9600,N,8,1", "/S", "/B10"));
-  EXPECT_THAT(TransferArguments(Direction::kRead, "01234", 0), testing::Contains("/J02"));
+  EXPECT_THAT(TransferArguments(Direction::kRead, "XK7710.STT", "01234", 0),
+              testing::Contains("/J02"));
   EXPECT_TRUE(IsAccessCode("01234"));
   for (const char* code : {"12 45", "1234", "123456"}) EXPECT_FALSE(IsAccessCode(code)) << code;
 }

@@ -57,7 +57,8 @@ void ChoiceLists::PopupChoiceList(ChoiceList list) {
   for (int column = 0; column < list_.columns; ++column) {
     if (column > 0) descriptor.items.push_back(-1);
     descriptor.items.push_back(slot_.item + column);
-    items_.SetWidth(slot_.item + column, list_.width > 0 ? list_.width : WidestEntry(list_.entries));
+    items_.SetWidth(slot_.item + column,
+                    list_.width > 0 ? list_.width : WidestEntry(list_.entries));
   }
   sheets_.DefineSheet(std::move(descriptor));
   control_.PostControlCommand(slot_.sheet, ControlCommand::kChildBesideCursor, SheetState::kActive);

@@ -97,10 +97,11 @@ std::string Menus::MenuItem(const Cell& cell) {
   if (cell.key == key::kNone) return entries[cell.row].caption;
 
   const KeyCode code = AsHotKey(cell.key);
-  const auto chosen = code == key::kEnter ? entries.begin() + cell.row
-                                          : std::ranges::find_if(entries, [&](const MenuEntry& entry) {
-                                              return code > ' ' && code == entry.hotKey;
-                                            });
+  const auto chosen = code == key::kEnter
+                          ? entries.begin() + cell.row
+                          : std::ranges::find_if(entries, [&](const MenuEntry& entry) {
+                              return code > ' ' && code == entry.hotKey;
+                            });
   if (chosen != entries.end()) {
     sheets_.MoveCursor(cell.sheet, 0, static_cast<int>(chosen - entries.begin()));
     control_.SwallowKey();

@@ -23,7 +23,8 @@ Questions::Questions(const EditorProfile& profile, const TextFile& texts, ItemTa
       return caption;
     };
   };
-  items.Add({{slot_.item, 5, button(" `eY`Zes", true)}, {slot_.item + 1, 4, button(" `eN`Zo", false)}});
+  items.Add(
+      {{slot_.item, 5, button(" `eY`Zes", true)}, {slot_.item + 1, 4, button(" `eN`Zo", false)}});
 }
 
 void Questions::ConfirmThen(std::string_view promptKey, Action onYes, Action onNo) {

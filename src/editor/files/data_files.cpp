@@ -34,7 +34,8 @@ void DataFiles::LoadAtStart(const platform::FileArgument& file) {
 }
 
 void DataFiles::LoadFileMenu(const std::string& name) {
-  parts_.questions.ConfirmIf(parts_.changes.Modified(), "Aload", [=, this] { LoadFileAction(name); });
+  parts_.questions.ConfirmIf(parts_.changes.Modified(), "Aload",
+                             [=, this] { LoadFileAction(name); });
 }
 
 void DataFiles::SaveFileMenu(const std::string& name) {

@@ -29,7 +29,8 @@ std::string DateText(const platform::FileTime& time, DateStyle style) {
 
 std::string NameText(const std::string& name) {
   const std::size_t dot = name == kParent ? name.size() : std::min(name.find('.'), name.size());
-  const std::string aligned = support::PadText(name.substr(0, dot), kBaseNameWidth) + name.substr(dot);
+  const std::string aligned =
+      support::PadText(name.substr(0, dot), kBaseNameWidth) + name.substr(dot);
   return screen::EscapeMarkup(support::PadText(aligned, kNameWidth));
 }
 
@@ -69,7 +70,8 @@ void FileBrowser::Open(std::string mask, FileAction onPick) {
   mask_ = std::move(mask);
   onPick_ = std::move(onPick);
   ListDirectory();
-  const auto firstFile = std::ranges::find(rows_, false, [](const Row& row) { return row.entry.isDirectory; });
+  const auto firstFile =
+      std::ranges::find(rows_, false, [](const Row& row) { return row.entry.isDirectory; });
   Show(firstFile == rows_.end() ? 0 : static_cast<int>(firstFile - rows_.begin()));
   control_.PostControlCommand(profile_.slots.browser.sheet, ControlCommand::kChild,
                               SheetState::kNeighbour);

@@ -30,7 +30,8 @@ FileNameBox::FileNameBox(Environment& environment, DataFiles& files, FileBrowser
       files_(files),
       browser_(browser),
       tools_(tools) {
-  items.Add({{profile_.slots.fileName.item, kWidth, [this](const Cell& cell) { return NameItem(cell); }}});
+  items.Add({{profile_.slots.fileName.item, kWidth,
+              [this](const Cell& cell) { return NameItem(cell); }}});
 }
 
 void FileNameBox::Open(FilePurpose purpose, std::string_view caption) {
@@ -65,7 +66,8 @@ void FileNameBox::Edit(const Cell& cell) {
   // The name alone means the same as a path that does not fit the field.
   std::string text = files_.PathOf(name_);
   if (Count(text) >= kWidth) text = name_;
-  const Field field{kWidth, CharClass::kLetterOrDigit, tools_.texts.Text("DchrF"), text, Count(text)};
+  const Field field{kWidth, CharClass::kLetterOrDigit, tools_.texts.Text("DchrF"), text,
+                    Count(text)};
   if (const auto typed = tools_.lineEditor.EditField(cell.sheet, field, cell.key)) {
     // A host's path may hold long names and blanks.
     const std::string trimmed = support::Trim(*typed);

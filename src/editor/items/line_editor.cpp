@@ -1,5 +1,7 @@
 #include "editor/items/line_editor.h"
 
+#include <algorithm>
+
 #include "support/arithmetic.h"
 #include "support/format.h"
 #include "support/text.h"
@@ -78,6 +80,13 @@ class Line {
   int cursor_;
 };
 
+std::string Shown(std::string text, const Field& field) {
+  if (field.masked)
+    std::ranges::replace_if(
+        text, [](char c) { return c != ' '; }, '*');
+  return FormatNameForDisplay(text);
+}
+
 // Black on grey, or the other way round in a grey window.
 screen::Attribute EditAttribute(const screen::Window& window) {
   constexpr screen::Attribute kGreyOnBlack = 0x07;
@@ -133,7 +142,7 @@ std::optional<std::string> LineEditor::EditField(Sheet& sheet, const Field& fiel
     } else {
       line.Edit(code, keyboard_.Flags().shift);
     }
-    window.PutLine(inBuffer, FormatNameForDisplay(line.Text()), EditAttribute(window));
+    window.PutLine(inBuffer, Shown(line.Text(), field), EditAttribute(window));
     screen_.SetCursor({{onScreen.x + line.Cursor(), onScreen.y}, Shape()});
     screen_.RefreshScreen();
 

@@ -32,6 +32,7 @@ struct Field {
   std::string extra;
   std::string text;  // to start from: the plain value, without markup
   int cursor = 0;
+  bool masked = false;        // an asterisk stands for each character
   bool programmable = false;  // PgUp and PgDn step through the programmable characters
 };
 

@@ -30,7 +30,8 @@ void AppendSideBySide(Page& page, const std::vector<Picture>& pictures) {
 }
 
 // The first pass goes on the page that has been begun.
-void PrintBand(const SheetPainter& painter, std::span<Sheet* const> band, std::vector<Page>& pages) {
+void PrintBand(const SheetPainter& painter, std::span<Sheet* const> band,
+               std::vector<Page>& pages) {
   std::vector<std::vector<std::vector<Picture>>> passes;  // by pass, window-full and sheet
   for (const Sheet* sheet : band) {
     std::vector<PrintPass> painted = painter.Paint(*sheet);
@@ -54,8 +55,8 @@ std::vector<Page> PrintSheetChain(const SheetPainter& painter, const std::vector
   std::vector<Page> pages(1);
   for (auto first = chain.begin(); first != chain.end();) {
     const int y = (*first)->defined.place.y;
-    const auto end =
-        std::find_if(first, chain.end(), [y](const Sheet* sheet) { return sheet->defined.place.y != y; });
+    const auto end = std::find_if(first, chain.end(),
+                                  [y](const Sheet* sheet) { return sheet->defined.place.y != y; });
     PrintBand(painter, {first, end}, pages);
     first = end;
   }

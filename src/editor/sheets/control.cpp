@@ -11,7 +11,8 @@ void Control::Start() {
 
 std::optional<int> Control::DataSheetIndex(Sheet& sheet) const {
   const std::vector<SheetOrderEntry> order = presentation_.SheetOrderList();
-  const auto entry = std::ranges::find(order, sheet.ChainHead().defined.id, &SheetOrderEntry::sheet);
+  const auto entry =
+      std::ranges::find(order, sheet.ChainHead().defined.id, &SheetOrderEntry::sheet);
   if (entry == order.end()) return std::nullopt;
   return entry - order.begin();
 }
@@ -43,8 +44,8 @@ Sheet& Control::Destination(const Request& request) {
   Sheet& target = *request.target;
   switch (request.command) {
     case ControlCommand::kSwitch:
-      home_ = DataSheetIndex(target) ? &target
-                                     : &sheets_[presentation_.SheetOrderList().front().sheet];
+      home_ =
+          DataSheetIndex(target) ? &target : &sheets_[presentation_.SheetOrderList().front().sheet];
       return home_->lastActive ? *home_->lastActive : *home_;
     case ControlCommand::kNewHome: home_ = &target; break;
     case ControlCommand::kSibling: target.parent = current_->parent; break;

@@ -94,7 +94,8 @@ void SheetWindows::BuildTitledBox() {
 
 void SheetWindows::BuildRule(int y, FrameStyle ends, char line, char joint) {
   std::string rule = support::Repeat(line, offsets_.back());
-  for (int column = 1; column < Count(spec_.widths); ++column) rule.at(offsets_[column] - 1) = joint;
+  for (int column = 1; column < Count(spec_.widths); ++column)
+    rule.at(offsets_[column] - 1) = joint;
   const Rect main = main_->Place();
   Window& pane = AddPane({{main.x, y, main.width, 1}, {offsets_.back(), 1}, ends});
   pane.PutLine({0, 0}, rule);
@@ -112,7 +113,8 @@ void SheetWindows::BuildTable() {
   columnPanes_.push_back(&header);
   FillColumnCaptions(header);
   labels_ = &AddPane({{corner.x, main.y, width + 1, main.height}, {width + 1, spec_.shape.rows}});
-  corner_ = &AddPane({{corner.x, corner.y, width, lines}, {width, lines}, FrameStyle::kBoxSingleRight});
+  corner_ =
+      &AddPane({{corner.x, corner.y, width, lines}, {width, lines}, FrameStyle::kBoxSingleRight});
 }
 
 void SheetWindows::BuildLabelPanes() {

@@ -145,7 +145,8 @@ void Sheets::SetSheetWindowState(Sheet& sheet, SheetState state) {
 
 void Sheets::ReopenOpenSheets() {
   std::vector<Sheet*> open = OpenSheets();
-  std::ranges::stable_partition(open, &Sheet::IsData);  // so that the menus end up on top
+  // The data sheets first, so that the menus end up on top.
+  std::stable_partition(open.begin(), open.end(), std::mem_fn(&Sheet::IsData));
   for (Sheet* sheet : open) {
     const SheetState state = sheet->state;
     SetSheetWindowState(*sheet, SheetState::kClosed);

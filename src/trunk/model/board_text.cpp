@@ -27,7 +27,7 @@ std::optional<LoadFailure> TakeLine(std::string_view line, bool hasLineEnd, Boar
 }
 
 std::string FormatBoardLine(support::ConstMemory bytes) {
-  return support::BytesToHex(bytes.Bytes()) + "\r\n";
+  return support::BytesToHex(bytes.Bytes()) + "\n";
 }
 
 }  // namespace
@@ -65,7 +65,6 @@ std::string WriteBoardText(support::Memory memory, support::ConstMemory initial)
 
 std::string_view ReportFileError(LoadFault fault) {
   switch (fault) {
-    case LoadFault::kNoSuchFile: return "Rfnerr";
     case LoadFault::kUnreadable: return "Rfrerr";
     case LoadFault::kExtraLines: return "Rovmap";
     case LoadFault::kMissingLines: return "Rsmap";

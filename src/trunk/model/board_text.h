@@ -13,8 +13,7 @@
 namespace zarn::trunk {
 
 enum class LoadFault {
-  kNoSuchFile,  // this and the next are found by whoever fetches the text
-  kUnreadable,
+  kUnreadable,    // found by whoever fetches the text
   kBadLine,       // too short, or not hexadecimal
   kErrorReport,   // a transfer program left a report in place of the data
   kExtraLines,    // more than the board or the initial file has
@@ -40,7 +39,7 @@ BoardText ParseBoardText(std::string_view text);
 support::Result<BoardMemory, LoadFailure> ReadBoardText(std::string_view text,
                                                         const BoardText& initial);
 
-// Normalises the board, in place, and gives its lines with CR LF.
+// Normalises the board, in place, and gives its lines.
 std::string WriteBoardText(support::Memory memory, support::ConstMemory initial);
 
 // The key of the message for a failed load.

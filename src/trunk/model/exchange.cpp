@@ -47,10 +47,10 @@ bool IsAccessCode(std::string_view text) {
   return support::Count(text) == kAccessCodeLength && IsDigitText(text);
 }
 
-std::vector<std::string> TransferArguments(Direction direction, std::string_view accessCode,
-                                           int port) {
-  return {std::string(kExchangeFile),
-          support::Format("/I%s", kExchangeFile),
+std::vector<std::string> TransferArguments(Direction direction, std::string_view exchangeFile,
+                                           std::string_view accessCode, int port) {
+  return {std::string(exchangeFile),
+          support::Format("/I%s", exchangeFile),
           direction == Direction::kRead ? "/J02" : "/J03",
           support::Format("/A%s", accessCode),
           support::Format("/C%d:9600,N,8,1", port + 1),

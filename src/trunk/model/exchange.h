@@ -12,8 +12,6 @@
 
 namespace zarn::trunk {
 
-constexpr std::string_view kTransferProgram = "XK7710ST";
-constexpr std::string_view kExchangeFile = "XK7710.STT";
 constexpr int kAccessCodeLength = 5;
 
 enum class Direction { kRead, kWrite };
@@ -22,8 +20,8 @@ enum class Direction { kRead, kWrite };
 bool IsAccessCode(std::string_view text);
 
 // Without the program's name. Port 0 is COM1.
-std::vector<std::string> TransferArguments(Direction direction, std::string_view accessCode,
-                                           int port);
+std::vector<std::string> TransferArguments(Direction direction, std::string_view exchangeFile,
+                                           std::string_view accessCode, int port);
 
 enum class BoardFlag { kUnknown, kAbsent, kPresent };
 

@@ -139,10 +139,6 @@ void SetSystemTone(Memory memory, int index) {
   memory.Set(board::kSystemTone, support::Limit(index, 0, kSystemToneCount - 1));
 }
 
-void StepSystemTone(Memory memory, int step) {
-  SetSystemTone(memory, support::Wrap(SystemToneIndex(memory) + step, kSystemToneCount));
-}
-
 void StoreSystemTone(Memory memory, std::string_view typed) {
   StoreNumber(memory, board::kSystemTone, kSystemToneCount, typed);
 }

@@ -39,7 +39,6 @@ void ToggleRangeEnd(support::Memory memory);
 // The entry of the choice list; the one behind the last tone stands for an illegal byte.
 int SystemToneIndex(support::ConstMemory memory);
 void SetSystemTone(support::Memory memory, int index);
-void StepSystemTone(support::Memory memory, int step);
 // An empty text counts as 0, here and for the parameter.
 void StoreSystemTone(support::Memory memory, std::string_view typed);
 

@@ -1,7 +1,7 @@
 // The result codes of a transfer, and the texts that explain them.
 #pragma once
 
-#include <string_view>
+#include "editor/report.h"
 
 namespace zarn::trunk {
 
@@ -18,11 +18,7 @@ constexpr int kNoAnswer = 182;
 // Never kNone, whatever the status.
 int CloneResultCode(int status);
 
-// The keys of the message and of the error box; either may be empty.
-struct Report {
-  std::string_view message;
-  std::string_view box;
-};
+using editor::Report;
 
 Report ReportCloneCode(int code);
 

@@ -1,0 +1,35 @@
+#include "trunk/document.h"
+
+#include "trunk/model/normalise.h"
+
+namespace zarn::trunk {
+namespace {
+
+BoardText ReadInitialFile(const editor::Environment& environment) {
+  const auto file = environment.pc.drives.ReadFile(
+      environment.ProgramFile(environment.texts.Text("Bfini")), platform::FileMode::kBinary);
+  return file ? ParseBoardText(*file) : BoardText{.failure = LoadFailure{LoadFault::kUnreadable}};
+}
+
+}  // namespace
+
+Document::Document(const editor::Environment& environment)
+    : initial_(ReadInitialFile(environment)), board_(initial_.memory) {
+  NormaliseBoard(board_, initial_.memory);
+}
+
+editor::Failure Document::Load(std::string_view contents) {
+  const auto board = ReadBoardText(contents, initial_);
+  if (!board) return editor::Report{ReportFileError(board.Error().fault)};
+  board_ = *board;
+  return std::nullopt;
+}
+
+std::optional<std::string> Document::FileText() { return WriteBoardText(board_, initial_.memory); }
+
+std::string Document::ExchangeText() const {
+  BoardMemory copy = board_;
+  return WriteBoardText(copy, initial_.memory);
+}
+
+}  // namespace zarn::trunk

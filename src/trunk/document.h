@@ -1,0 +1,28 @@
+// The board that is being edited, and the initial board that it is repaired from.
+#pragma once
+
+#include "editor/document.h"
+#include "editor/environment.h"
+#include "trunk/model/board_text.h"
+
+namespace zarn::trunk {
+
+class Document : public editor::Document {
+ public:
+  explicit Document(const editor::Environment& environment);
+
+  support::Memory Image() override { return board_; }
+  editor::Failure Load(std::string_view contents) override;
+  std::optional<std::string> FileText() override;
+  bool HasInitialImage() const override { return !initial_.failure; }
+
+  const BoardText& Initial() const { return initial_; }
+  // The text that goes to the board. The data stay as they are.
+  std::string ExchangeText() const;
+
+ private:
+  BoardText initial_;
+  BoardMemory board_;
+};
+
+}  // namespace zarn::trunk

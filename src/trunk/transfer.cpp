@@ -1,0 +1,43 @@
+#include "trunk/transfer.h"
+
+#include "editor/files/launcher.h"
+#include "screen/tones.h"
+
+namespace zarn::trunk {
+
+support::Result<std::string, editor::Report> Transfer::RunCloneTransfer(Direction direction) {
+  // Only the installation's settings can have supplied such a code.
+  if (!IsAccessCode(accessCode_)) return editor::Report{.box = "Epwd"};
+
+  editor::Environment& environment = editor_.environment;
+  const bool writes = direction == Direction::kWrite;
+  editor::Launch launch(environment, editor_.messages, editor_.sheets, writes ? "Acl_w" : "Acl_r");
+  auto file = launch.Run(
+      TransferArguments(direction, launch.ExchangeName(), accessCode_, environment.settings.Port()),
+      writes ? document_.ExchangeText() : "");
+  if (!file) return ReportOf(file.Error());
+  return std::move(*file);
+}
+
+editor::Failure Transfer::Read() {
+  const auto file = RunCloneTransfer(Direction::kRead);
+  if (!file) return file.Error();
+  const auto board = FinishRead(*file, document_.Initial());
+  if (!board) return board.Error();
+  document_.Image().CopyFrom(*board);
+  return std::nullopt;
+}
+
+editor::Failure Transfer::Write() {
+  const auto file = RunCloneTransfer(Direction::kWrite);
+  return file ? FinishWrite(*file) : file.Error();
+}
+
+void Transfer::Announce(bool success) {
+  const editor::Environment& environment = editor_.environment;
+  screen::PlayToneSequence(environment.pc.console, environment.pc.clock,
+                           environment.texts.Text(success ? "tbepclo" : "tbepclx"),
+                           screen::ToneUnit::kTicks);
+}
+
+}  // namespace zarn::trunk

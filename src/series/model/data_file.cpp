@@ -1,0 +1,105 @@
+#include "series/model/data_file.h"
+
+#include <optional>
+
+#include "radio/model/data_file_text.h"
+#include "series/model/conversion.h"
+#include "series/model/data_header.h"
+#include "series/model/normalise.h"
+#include "support/format.h"
+
+namespace zarn::series {
+namespace {
+
+constexpr Version kFirstVersion{.major = 1, .minor = 0};
+// Tells the radio that the maker's adjustments are among the data.
+constexpr int kMakerVersion = 0;
+
+std::optional<LoadFault> CheckImage(const ImageRecord& record, LoadMap reference) {
+  const ConstMemory image(record.memory);
+  const bool extended = record.StatedModel().extended;
+  if (record.modelCode != kModelCode) return LoadFault::kOtherModel;
+  if (image.Get(kDataVersion) > kCurrentVersion.major) return LoadFault::kNewerVersion;
+  if (image.Get(kBaseMakerText) != radio::kMakerText ||
+      (extended && image.Get(kExtensionMakerText) != radio::kMakerText)) {
+    return LoadFault::kNoMakerText;
+  }
+  if (!extended) {
+    for (int address = kBaseMemory.End(); address < kImageSize; ++address) reference.reset(address);
+  }
+  if ((record.map & ~reference).any()) return LoadFault::kExtraBytes;
+  if (record.map != reference) return LoadFault::kMissingBytes;
+  return std::nullopt;
+}
+
+std::string FormatFile(ConstMemory image, Model model, Block base, int versionMajor) {
+  const std::string version = support::Format("%04d", 100 * versionMajor);
+  return radio::FormatHeaderLines(kModelCode, version, image.Get(kComment)) +
+         radio::FormatDataLines(image, base) +
+         (model.extended ? radio::FormatDataLines(image, kExtensionMemory) : "");
+}
+
+}  // namespace
+
+Model ImageRecord::StatedModel() const {
+  const ConstMemory image(memory);
+  return {.pmr = image.Get(kPmr), .extended = image.Get(kExtended)};
+}
+
+std::string_view MessageKey(LoadFault fault) {
+  if (fault == LoadFault::kExtraBytes) return "Rovmap";
+  return fault == LoadFault::kMissingBytes ? "Rsmap" : "Rdpaterr";
+}
+
+support::Result<ImageRecord, LoadFault> ParseImageFile(std::string_view file) {
+  if (radio::ErrorReportCode(file)) return LoadFault::kErrorReport;
+  const radio::FileLines lines = radio::SplitDataFile(file);
+  ImageRecord record{.modelCode = lines.model};
+  for (const std::string& text : lines.data) {
+    if (text.starts_with('#')) continue;
+    const auto line = radio::ParseDataLine(text);
+    if (!line || (lines.cutOff && &text == &lines.data.back())) return LoadFault::kBadFormat;
+    const Block range = line->Range();
+    if (range.End() > kImageSize) return LoadFault::kExtraBytes;
+    Memory(record.memory).Sub(range).CopyFrom(line->bytes);
+    for (int address = range.byte; address < range.End(); ++address) record.map.set(address);
+  }
+  return record;
+}
+
+support::Result<ImageRecord, LoadFault> ReadDataFile(
+    std::string_view file, DataSource source, const InitialImages& initial,
+    std::span<const std::string> keyFunctionLines) {
+  if (source == DataSource::kFile && !ReadDataHeader(file, HeaderKind::kDataFile)) {
+    return LoadFault::kBadFormat;
+  }
+  auto record = ParseImageFile(file);
+  if (!record) return record;
+  const Model model = record->StatedModel();
+  if (const auto fault = CheckImage(*record, initial.Of(model).map)) return *fault;
+
+  const Radio radio{record->memory, initial.Of(model).memory, model};
+  if (radio.image.Get(kDataVersion) == kFirstVersion.major) {
+    ConvertVersion(radio, kFirstVersion, kCurrentVersion);
+  }
+  NormaliseImage(radio, keyFunctionLines);
+  return record;
+}
+
+std::string WriteDataFile(ConstMemory image, Model model) {
+  return FormatFile(image, model, kBaseMemory, kCurrentVersion.major);
+}
+
+std::string WriteExchangeFile(const Radio& radio, Version version, bool makerMode,
+                              std::span<const std::string> keyFunctionLines) {
+  MemoryImage bytes;
+  const Radio copy{bytes, radio.initial, radio.model};
+  copy.image.CopyFrom(radio.image);
+  ConvertVersion(copy, kCurrentVersion, version);
+  NormaliseImage(copy, keyFunctionLines);
+  copy.image.Set(kDataVersion, version.major);
+  return makerMode ? FormatFile(bytes, radio.model, kBaseMemory, kMakerVersion)
+                   : FormatFile(bytes, radio.model, kDealerMemory, version.major);
+}
+
+}  // namespace zarn::series

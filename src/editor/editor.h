@@ -18,7 +18,7 @@
 
 namespace zarn::editor {
 
-// A program adds its items, sheets and menus to these parts, and then calls Run.
+// A program adds its items, sheets and menus to these parts before it is run.
 struct Editor {
   Editor(Environment& itsEnvironment, Document& itsDocument, const Presentation& itsPresentation);
 
@@ -48,5 +48,12 @@ struct Editor {
   FileBrowser browser;
   FileNameBox fileNameBox;
 };
+
+// A program is a record that builds its `editor` and its `transfer` from the machine.
+template <class Program>
+int EditorMainEntry(const platform::FullScreenPc& pc, platform::Arguments arguments) {
+  Program program(pc, arguments);
+  return program.editor.Run(program.transfer);
+}
 
 }  // namespace zarn::editor

@@ -1,5 +1,6 @@
 #include "trunk/program.h"
 
 int main(int argc, char** argv) {
-  return zarn::platform::RunProgram(argc, argv, zarn::trunk::EditorMainEntry);
+  using namespace zarn;
+  return platform::RunProgram(argc, argv, editor::EditorMainEntry<trunk::Program>);
 }

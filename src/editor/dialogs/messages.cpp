@@ -118,7 +118,7 @@ bool Messages::ErrorBox(std::string_view key) {
 }
 
 void Messages::ErrorBox(const std::vector<std::string>& lines) {
-  if (box_) return;
+  if (BoxOpen()) return;
   box_ = ListBox(lines);
   if (!box_) return;
   keyboard_.FlushKeyboard();

@@ -26,6 +26,7 @@ class Messages {
   // False, and nothing is shown, when there is no such section. An open box stays as it is.
   bool ErrorBox(std::string_view key);
   void ErrorBox(const std::vector<std::string>& lines);
+  bool BoxOpen() const { return box_ != nullptr; }
 
   // A centred box for the caller to keep; null when the screen has no room for it.
   screen::WindowPtr ListBox(const std::vector<std::string>& lines,

@@ -1,0 +1,121 @@
+// The trunking-unit editor as a whole, with a stand-in for its transfer program.
+#include <gmock/gmock.h>
+
+#include "harness/scripted_editor.h"
+#include "trunk/ids.h"
+#include "trunk/program.h"
+
+namespace zarn::trunk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TrunkEditor : public testing::Test {
+ protected:
+  TrunkEditor() { pc_.Open<Program>(); }
+
+  // The transfer program leaves this in the exchange file.
+  void Answer(const std::string& contents) {
+    pc_.Programs().onSpawn = [this, contents](const platform::Command&) {
+      pc_.ProgramDir().Write("XK7710.STT", contents);
+      return 0;
+    };
+  }
+
+  harness::ScriptedEditor pc_{{"XK7710.OVL", "XK7710.INI"}};
+};
+
+TEST_F(TrunkEditor, EveryCellListAndHelpPageIsThere) { pc_.VisitEverything(); }
+
+TEST_F(TrunkEditor, KeysReachTheRightBytes) {
+  const struct {
+    editor::ItemId id;
+    const char* keys;
+    const char* shown;
+    support::Block at;
+    const char* bytes;
+  } cases[] = {
+      {2, "12 3<Enter>", "123", {92, 8}, "FFFFFFFFFFFFF123"},
+      {2, "<Enter><Home><Enter>", "", {92, 8}, "FFFFFFFFFFFFFFFF"},
+      {21, "<BS>", "Tone 6", {5, 1}, "06"},
+      {21, "<Enter><Up><Enter>", "Tone 5", {5, 1}, "05"},
+      {21, "7<Enter>2<Enter>", "Tone 2", {5, 1}, "02"},
+      {22, "12<Enter>", "0012", {12, 4}, "00000102"},
+      {23, "9876<Esc>5<Enter>", "0005", {16, 4}, "00000005"},
+      {24, "1234<Enter>", "1234", {44, 4}, "01020304"},
+      {25, "1254<Enter>1253<Enter>", "1253", {44, 4}, "01020503"},
+      {25, " ", "OFF", {44, 4}, "0000000F"},
+      {26, " ", "ON", {27, 1}, "01"},
+      {27, "<Enter><Down><Enter>", "ON", {7, 1}, "01"},
+      {28, "1234<Enter>54321<Enter>", "54321", {35, 5}, "0504030201"},
+      {29, "<BS>", "99", {25, 1}, "63"},
+      {30, " <BS><BS>", "OFF", {11, 1}, "00"},
+      {31, " ", "ON", {29, 1}, "01"},
+      {32, " ", "ON", {31, 1}, "01"},
+      {33, " ", "ON", {33, 1}, "01"},
+      {34, " ", "ON", {41, 1}, "01"},
+      {41, " ", "0000", {50, 2}, "0000"},
+      {56, "12<Enter>", "0012", {80, 2}, "0012"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.id);
+    pc_.GoTo(test.id);
+    pc_.Type(test.keys);
+    EXPECT_EQ(pc_.CellText(), test.shown);
+    EXPECT_EQ(pc_.Hex(test.at), test.bytes);
+  }
+}
+
+TEST_F(TrunkEditor, TheAccessCodeIsFiveDigitsAndNeverShown) {
+  pc_.Type("<A-c>p");
+  EXPECT_THAT(pc_.Row(6), HasSubstr("***** "));
+  pc_.Type("12 45");
+  EXPECT_THAT(pc_.Row(6), HasSubstr("** ** "));
+  pc_.Type("<Enter>4321<Enter>");
+  EXPECT_EQ(pc_.Current().defined.id, sheet::kAccessCode);
+
+  pc_.Type("24680<Enter>r");
+  EXPECT_THAT(
+      pc_.Programs().spawned.at(0).arguments,
+      ElementsAre("XK7710.STT", "/IXK7710.STT", "/J02", "/A24680", "/C1:9600,N,8,1", "/S", "/B10"));
+}
+
+TEST_F(TrunkEditor, AWriteSendsTheBoardAndSoundsItsOutcome) {
+  pc_.Type("407<Enter>");
+  std::string sent;
+  pc_.Programs().onSpawn = [&](const platform::Command&) {
+    sent = pc_.ProgramDir().Read("XK7710.STT");
+    return 0;
+  };
+  pc_.Type("<A-c>wy");
+  pc_.Wait(std::chrono::seconds(1));
+  EXPECT_THAT(sent, HasSubstr("FFFF\r\nF407\r\n"));
+  EXPECT_TRUE(pc_.ShowsMessage("Rclok"));
+  EXPECT_THAT(pc_.Console().Tones(), ElementsAre(1320, 1760));
+
+  Answer("821?10\r\n");
+  pc_.Type("<A-c>wy");
+  EXPECT_TRUE(pc_.ShowsMessage("Rcwerr"));
+  EXPECT_TRUE(pc_.ShowsBox("Epwd"));
+}
+
+TEST_F(TrunkEditor, TheTopicStandsBesideTheDialCodesOnly) {
+  EXPECT_TRUE(pc_.Shows("Programming a board"));
+  pc_.Type("<S-PgDn>");
+  EXPECT_FALSE(pc_.Shows("Write sends"));
+  pc_.Type("<A-e>s<A-s>stsevardauqnileproz");
+  EXPECT_TRUE(pc_.Shows("Write sends"));
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" 73 de ZARN team"));
+}
+
+TEST(TrunkStart, RunsOnWithoutItsInitialFile) {
+  harness::ScriptedEditor pc({"XK7710.OVL"});
+  pc.Open<Program>();
+  EXPECT_TRUE(pc.ShowsBox("Einierr"));
+  pc.Type("<Esc>5<Enter>");
+  EXPECT_EQ(pc.CellText(), "5");
+}
+
+}  // namespace
+}  // namespace zarn::trunk

@@ -3,6 +3,10 @@
 # The program directory: everything a dealer needs, and nothing else.
 set(ZARN_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 
+# All that lies there, in two parts for the tests to depend on.
+add_custom_target(programs)
+add_custom_target(data_files)
+
 # Tables leave out the fields whose defaults suit them, hence the one exception.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
 if(ZARN_CHECKED)
@@ -33,6 +37,7 @@ function(zarn_program name library)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${library})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZARN_BIN_DIR})
+  add_dependencies(programs ${name})
   install(TARGETS ${name} RUNTIME DESTINATION .)
 endfunction()
 
@@ -45,5 +50,6 @@ function(zarn_data_file name)
     COMMAND ${CMAKE_COMMAND} -E cat ${sources} > ${ZARN_BIN_DIR}/${name}
     DEPENDS ${sources})
   add_custom_target(data_${name} ALL DEPENDS ${ZARN_BIN_DIR}/${name})
+  add_dependencies(data_files data_${name})
   install(FILES ${ZARN_BIN_DIR}/${name} DESTINATION .)
 endfunction()

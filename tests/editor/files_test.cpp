@@ -1,0 +1,158 @@
+#include <filesystem>
+
+#include "editor/framework_test.h"
+#include "support/text.h"
+
+namespace zarn::editor {
+namespace {
+
+using platform::RunError;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Files : public FrameworkTest {
+ protected:
+  const harness::TempDirectory& Home() const { return pc_.StartDir(); }
+};
+
+TEST_F(Files, SavingAsksBeforeItReplacesAndTellsOfEachFailure) {
+  Open();
+  pc_.Type("407<Enter><A-f>sfleet<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: FLEET.ST2"));
+  EXPECT_EQ(Home().Read("FLEET.ST2"), BoardFile());
+
+  pc_.Type("5<Enter><A-f>s<Enter>");
+  EXPECT_TRUE(pc_.ShowsBox("Asave"));
+  pc_.Type("nprn<Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rfderr"));
+  pc_.Type("nowhere\\fleet<Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rdirerr"));
+  std::filesystem::permissions(Home().Path("FLEET.ST2"), std::filesystem::perms::owner_read);
+  pc_.Type("fleet<Enter>y");
+  EXPECT_TRUE(pc_.ShowsMessage("Rfwerr"));
+
+  EXPECT_THAT(Home().Names(), ElementsAre("FLEET.ST2"));
+  EXPECT_EQ(Home().Read("FLEET.ST2"), BoardFile());
+  EXPECT_TRUE(pc_.Editor().changes.Modified());
+}
+
+TEST_F(Files, AFailedLoadKeepsTheDataAndTheirUnsavedChanges) {
+  Home().Write("GOOD.ST2", BoardFile());
+  Home().Write("SHORT.ST2", BoardFile().substr(0, 60));
+  Open();
+  pc_.Type("5<Enter><A-f>lnone<Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rfnerr"));
+  pc_.Type("short<Enter>y");
+  EXPECT_TRUE(pc_.ShowsMessage("Rsmap"));
+  pc_.Type("good<Enter>");
+  EXPECT_TRUE(pc_.ShowsBox("Aload"));
+  EXPECT_EQ(pc_.Hex({90, 2}), "FFF5");
+  pc_.Type("y");
+  EXPECT_EQ(pc_.CellText(), "407");
+  EXPECT_FALSE(pc_.Editor().changes.Modified());
+}
+
+TEST_F(Files, TheBrowserWalksDirectoriesAndDeletes) {
+  Home().Write("archive/OLD.ST2", BoardFile());
+  Home().Write("vans/A.ST2", BoardFile());
+  Home().Write("vans/B.ST2", BoardFile());
+  Home().Write("vans/NOTES.TXT", "");
+  Open();
+  pc_.Type("<A-f>lvans<Enter>");
+  EXPECT_THAT(pc_.Row(6), HasSubstr("\\VANS\\*.ST2"));
+  EXPECT_THAT(pc_.CellText(), testing::MatchesRegex("A       .ST2 ...-..-.. ..:.."));
+  EXPECT_FALSE(pc_.Shows("NOTES"));
+  pc_.Type("<Up><Enter>");
+  EXPECT_EQ(pc_.CellText(), "VANS         <DIR>");
+  pc_.Type("<Enter>b<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Loading completed: B.ST2"));
+
+  pc_.Type("<A-f><Down*2><Enter><Down><Enter>");
+  EXPECT_TRUE(pc_.ShowsBox("Adel"));
+  pc_.Type("y");
+  EXPECT_THAT(Home().Names("vans"), ElementsAre("A.ST2", "NOTES.TXT"));
+  EXPECT_THAT(pc_.CellText(), HasSubstr("A       .ST2"));
+}
+
+TEST_F(Files, ADeepDirectoryWithLongNamesWorksToo) {
+  std::string deep;
+  for (int level = 0; level < 14; ++level) deep += "a long directory name/";
+  Home().Write(deep + "FLEET.ST2", BoardFile());
+  Open({Home().Path(deep + "FLEET.ST2")});
+  pc_.Type("<A-f>s");
+  EXPECT_THAT(pc_.Row(6), testing::ContainsRegex("\\.\\.\\..*FLEET.ST2"));
+  pc_.Type("<BS><BS>3<Enter>");
+  EXPECT_EQ(Home().Read(deep + "FLEET.ST3"), BoardFile());
+}
+
+TEST_F(Files, EveryRowReachesThePrinterAndAFailureIsReported) {
+  Open();
+  pc_.Type("<A-p>a");
+  const std::vector<std::string> pages = support::Split(Home().Read("PRINTER.TXT"), '\f');
+  ASSERT_EQ(pages.size(), 3);
+  const std::vector<std::string> lines = support::SplitLines(pages[1]);
+  ASSERT_EQ(lines.size(), 22);
+  EXPECT_EQ(lines[0], "NONAME.ST2");
+  EXPECT_EQ(lines[4], "+--------------------------------+-----------++-------------+----+");
+  EXPECT_EQ(lines[5], "| System tone                    |Tone 0     || Entry  1    |0000|");
+  EXPECT_EQ(lines[20], "|                                |           || Entry 16    |OFF |");
+
+  pc_.Config().printer = "/dev/full";
+  Open();
+  pc_.Type("<A-p>c");
+  EXPECT_TRUE(pc_.ShowsMessage("Rprterr"));
+}
+
+TEST_F(Files, TheShellRunsInTheDataDirectoryAndTheTextsAreReadAgain) {
+  Open();
+  const std::string texts = pc_.ProgramDir().Read("XK7710.OVL");
+  pc_.Programs().onShell = [&](const platform::DirRecord&) {
+    std::filesystem::remove(pc_.ProgramDir().Path("XK7710.OVL"));
+    return RunError::kCannotStart;
+  };
+  pc_.Type("<A-f>dr");
+  EXPECT_EQ(pc_.ConsoleText(), "Type 'exit' to return to the program.\n");
+  EXPECT_THAT(pc_.Programs().shells, ElementsAre(pc_.Editor().files.Directory()));
+  EXPECT_THAT(pc_.Row(3), HasSubstr("[R]:Retry, [A]:Abort"));
+  pc_.ProgramDir().Write("XK7710.OVL", texts);
+  pc_.Type("r");
+  EXPECT_TRUE(pc_.ShowsMessage("Rcoerr"));
+}
+
+TEST_F(Files, ATransferProgramThatDoesNotDeliverIsAFailure) {
+  const struct {
+    harness::ScriptedPrograms::Outcome outcome;
+    bool emptiesFile;
+    const char* message;
+  } cases[] = {
+      {RunError::kCannotStart, false, "Rcwerr"},
+      {RunError::kNoMemory, false, "Rnomem"},
+      {RunError::kKilled, false, "Rcwerr"},
+      {1, false, "Rcwerr"},
+      {0, true, "Rcwerr"},
+      {0, false, "Rclok"},
+  };
+  for (const auto& test : cases) {
+    Open();
+    pc_.Programs().onSpawn = [&](const platform::Command&) {
+      if (test.emptiesFile) pc_.ProgramDir().Write("XK7710.STT", "");
+      return test.outcome;
+    };
+    pc_.Type("<A-c>wy");
+    EXPECT_TRUE(pc_.ShowsMessage(test.message)) << pc_.Picture();
+  }
+}
+
+TEST_F(Files, ASecondEditorKeepsOffAnExchangeFileThatIsInUse) {
+  platform::Drives other(Home().Path(), pc_.ProgramDir().Path(), {});
+  const auto lock = other.Lock(platform::MakeFullPath(other.ProgramDir(), "XK7710.LCK"));
+  pc_.ProgramDir().Write("XK7710.STT", "the other's data");
+  Open();
+  pc_.Type("<A-c>r");
+  EXPECT_TRUE(pc_.ShowsBox("Ecotf"));
+  EXPECT_EQ(pc_.ProgramDir().Read("XK7710.STT"), "the other's data");
+  EXPECT_THAT(pc_.Programs().spawned, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace zarn::editor

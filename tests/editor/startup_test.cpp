@@ -59,7 +59,7 @@ TEST_F(Startup, TheKeyThatEndsTheOpeningScreenIsNotLost) {
 
 TEST_F(Startup, SettingsAreKeptAndUnsoundOnesAreNot) {
   Open({"/P2"});
-  pc_.Type("<A-s>d<Down*2><Enter>");
+  pc_.Type("<A-u>d<Down*2><Enter>");
   EXPECT_EQ(pc_.Console().At({4, 10}).attribute, 0x07);
   pc_.Type("<A-F4>");
   const std::string saved = pc_.ProgramDir().Read("XK7710.ENV");

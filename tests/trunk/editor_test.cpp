@@ -104,7 +104,7 @@ TEST_F(TrunkEditor, TheTopicStandsBesideTheDialCodesOnly) {
   EXPECT_TRUE(pc_.Shows("Programming a board"));
   pc_.Type("<S-PgDn>");
   EXPECT_FALSE(pc_.Shows("Write sends"));
-  pc_.Type("<A-e>s<A-s>stsevardauqnileproz");
+  pc_.Type("<A-s>s<A-u>stsevardauqnileproz");
   EXPECT_TRUE(pc_.Shows("Write sends"));
   EXPECT_THAT(pc_.Row(23), HasSubstr(" 73 de ZARN team"));
 }

@@ -1,0 +1,67 @@
+// The jobs that a radio editor gives the clone transfer program, and what their results mean.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "editor/files/launcher.h"
+#include "support/result.h"
+
+namespace zarn::radio {
+
+// Any radio answers to it.
+constexpr std::string_view kAnyVersion = "0000";
+
+struct CloneForm {
+  std::string_view modelCode;
+  std::string portSetting = "/C?:9600,N,8,1";  // its third character becomes the port's digit
+  int preamble = 0;                            // 0 leaves it to the program
+  std::string_view otherFailure = "Rcerr";     // the message for a code that has none of its own
+};
+
+// Lives as long as the editor, and remembers the timing value from one transfer to the next.
+class CloneLauncher {
+ public:
+  CloneLauncher(editor::Editor& editor, CloneForm form) : editor_(editor), form_(std::move(form)) {}
+
+  // Every transfer does this by itself when it has to.
+  [[nodiscard]] editor::Failure MeasureTimingBase();
+
+ private:
+  friend class CloneTransfer;
+
+  editor::Failure MeasureTimingBase(editor::Launch& launch);
+  editor::Report ReportCloneCode(int code);
+
+  editor::Editor& editor_;
+  CloneForm form_;
+  int timingBase_ = 0;
+};
+
+enum class Notice { kNone, kReading, kWriting };
+
+// One transfer: an identify, and as a rule a read or a write behind it. An error report in the
+// exchange file comes back as the failure that it stands for. Show a result only when this is gone.
+class CloneTransfer {
+ public:
+  using Answer = support::Result<std::string, editor::Report>;
+
+  CloneTransfer(CloneLauncher& launcher, Notice notice);
+
+  Answer Identify() { return Run('I', kAnyVersion); }
+  // In maker mode a radio that makes no sense may still be written: its answer is then empty.
+  Answer IdentifyForWrite();
+  Answer IdentifyCustomisation(int majorVersion);
+  Answer Read(std::string_view version) { return Run('R', version); }
+  [[nodiscard]] editor::Failure Write(std::string_view version, std::string_view text);
+
+ private:
+  Answer Run(char job, std::string_view version, std::string_view text = {});
+
+  CloneLauncher& launcher_;
+  editor::Launch launch_;
+  int resultCode_ = 0;  // of the last run's error report
+};
+
+}  // namespace zarn::radio

@@ -25,7 +25,8 @@ std::string_view LastName(std::string_view path) {
 std::string ToStoredForm(std::string_view contents, FileMode mode) {
   std::string stored;
   for (const char c : contents) {
-    if (c == '\n' && mode == FileMode::kText) stored += '\r';
+    // A line end that is CR LF already stays as it is.
+    if (c == '\n' && mode == FileMode::kText && !stored.ends_with('\r')) stored += '\r';
     stored += c;
   }
   return stored;

@@ -15,16 +15,34 @@ constexpr Version kFirstVersion{.major = 1, .minor = 0};
 // Tells the radio that the maker's adjustments are among the data.
 constexpr int kMakerVersion = 0;
 
+support::Result<ImageRecord, LoadFault> ParseImageFile(std::string_view file) {
+  if (radio::ErrorReportCode(file)) return LoadFault::kErrorReport;
+  const radio::FileLines lines = radio::SplitDataFile(file);
+  ImageRecord record{.modelCode = lines.model};
+  for (const std::string& text : lines.data) {
+    if (text.starts_with('#')) continue;
+    const auto line = radio::ParseDataLine(text);
+    if (!line || (lines.cutOff && &text == &lines.data.back())) return LoadFault::kBadFormat;
+    const Block range = line->Range();
+    if (range.End() > kImageSize) return LoadFault::kExtraBytes;
+    Memory(record.memory).Sub(range).CopyFrom(line->bytes);
+    for (int address = range.byte; address < range.End(); ++address) record.map.set(address);
+  }
+  return record;
+}
+
+bool HasMakerTexts(const ImageRecord& record) {
+  const ConstMemory image(record.memory);
+  return image.Get(kBaseMakerText) == radio::kMakerText &&
+         (!record.StatedModel().extended || image.Get(kExtensionMakerText) == radio::kMakerText);
+}
+
 std::optional<LoadFault> CheckImage(const ImageRecord& record, LoadMap reference) {
   const ConstMemory image(record.memory);
-  const bool extended = record.StatedModel().extended;
   if (record.modelCode != kModelCode) return LoadFault::kOtherModel;
   if (image.Get(kDataVersion) > kCurrentVersion.major) return LoadFault::kNewerVersion;
-  if (image.Get(kBaseMakerText) != radio::kMakerText ||
-      (extended && image.Get(kExtensionMakerText) != radio::kMakerText)) {
-    return LoadFault::kNoMakerText;
-  }
-  if (!extended) {
+  if (!HasMakerTexts(record)) return LoadFault::kNoMakerText;
+  if (!record.StatedModel().extended) {
     for (int address = kBaseMemory.End(); address < kImageSize; ++address) reference.reset(address);
   }
   if ((record.map & ~reference).any()) return LoadFault::kExtraBytes;
@@ -46,25 +64,15 @@ Model ImageRecord::StatedModel() const {
   return {.pmr = image.Get(kPmr), .extended = image.Get(kExtended)};
 }
 
-std::string_view MessageKey(LoadFault fault) {
-  if (fault == LoadFault::kExtraBytes) return "Rovmap";
-  return fault == LoadFault::kMissingBytes ? "Rsmap" : "Rdpaterr";
+editor::Report ReportFileError(LoadFault fault) {
+  if (fault == LoadFault::kExtraBytes) return {"Rovmap"};
+  return {fault == LoadFault::kMissingBytes ? "Rsmap" : "Rdpaterr"};
 }
 
-support::Result<ImageRecord, LoadFault> ParseImageFile(std::string_view file) {
-  if (radio::ErrorReportCode(file)) return LoadFault::kErrorReport;
-  const radio::FileLines lines = radio::SplitDataFile(file);
-  ImageRecord record{.modelCode = lines.model};
-  for (const std::string& text : lines.data) {
-    if (text.starts_with('#')) continue;
-    const auto line = radio::ParseDataLine(text);
-    if (!line || (lines.cutOff && &text == &lines.data.back())) return LoadFault::kBadFormat;
-    const Block range = line->Range();
-    if (range.End() > kImageSize) return LoadFault::kExtraBytes;
-    Memory(record.memory).Sub(range).CopyFrom(line->bytes);
-    for (int address = range.byte; address < range.End(); ++address) record.map.set(address);
-  }
-  return record;
+std::optional<ImageRecord> ParseInitialFile(std::string_view file) {
+  const auto record = ParseImageFile(file);
+  if (!record || !HasMakerTexts(*record)) return std::nullopt;
+  return *record;
 }
 
 support::Result<ImageRecord, LoadFault> ReadDataFile(

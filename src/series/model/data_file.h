@@ -3,10 +3,12 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "editor/report.h"
 #include "series/model/model.h"
 #include "support/result.h"
 
@@ -41,10 +43,10 @@ enum class LoadFault {
   kNoMakerText,
 };
 
-std::string_view MessageKey(LoadFault fault);
+editor::Report ReportFileError(LoadFault fault);
 
-// Checks only the form of the lines, as befits an initial file.
-support::Result<ImageRecord, LoadFault> ParseImageFile(std::string_view file);
+// Nothing for a file that is damaged, or was cut short of the maker's texts.
+std::optional<ImageRecord> ParseInitialFile(std::string_view file);
 
 // A radio's answer has no comment line to speak of, so its header is not held to a file's.
 enum class DataSource { kFile, kRadio };

@@ -37,15 +37,14 @@ CommandLine ReadCommandLine(platform::Arguments arguments, const EditorProfile& 
                             std::string_view makerWord, platform::Drives& drives) {
   CommandLine line;
   for (const std::string& argument : arguments) {
-    const std::optional<std::string> hostFile = drives.FromHostPath(argument);
+    const std::optional<std::string> hostFile =
+        drives.FromHostPath(argument, profile.dataExtension);
     if (!hostFile && (argument.starts_with('/') || argument.starts_with('-'))) {
       ReadOptions(support::UpperText(argument).substr(1), profile.commandLine, makerWord, line);
     } else if (hostFile || argument.size() <= kLongestFileArgument) {
       line.file = platform::SplitFileArgument(hostFile.value_or(argument), drives.StartDir().drive);
       std::string& name = line.file->name;
-      const bool complete =
-          support::Contains(name, ".") || (hostFile && drives.FileExists(*hostFile));
-      if (!name.empty() && !complete) name += profile.dataExtension;
+      if (!name.empty() && !support::Contains(name, ".")) name += profile.dataExtension;
     }
   }
   // A named file wins over the radio.

@@ -22,6 +22,8 @@ std::string_view LastName(std::string_view path) {
   return path.substr(path.find_last_of("\\/:") + 1);
 }
 
+std::string_view HostName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
 std::string ToStoredForm(std::string_view contents, FileMode mode) {
   std::string stored;
   for (const char c : contents) {
@@ -62,6 +64,14 @@ struct Drives::State {
   PathMap paths;
 
   DirRecord RecordOf(const std::string& directory) { return {kHostDrive, paths.ToDos(directory)}; }
+
+  std::string Completed(std::string hostPath, std::string_view extension) {
+    std::string bare = paths.Complete(hostPath, current);
+    if (hostPath.ends_with('/') || Contains(HostName(hostPath), ".")) return bare;
+    std::string extended = paths.Complete(hostPath.append(extension), current);
+    const bool onlyBare = KindOf(extended) != HostKind::kFile && KindOf(bare) != HostKind::kMissing;
+    return onlyBare ? bare : extended;
+  }
 
   support::Result<std::string, FileError> Directory(const DirRecord& directory) {
     auto path = paths.ToHost(PathOf(directory), current);
@@ -115,16 +125,24 @@ FileFailure Drives::ChangeToDir(const DirRecord& directory) {
 
 std::optional<std::string> Drives::FromHostPath(std::string_view argument,
                                                 std::string_view extension) {
-  std::string name(argument);
+  const std::string name(argument);
   if (name.empty() || name.starts_with('-')) return std::nullopt;
   if (name.starts_with('/') && !IsRootedPath(name, extension)) return std::nullopt;
   const bool writtenAsHostPath =
       name.starts_with('/') || (Contains(name, "/") && !Contains(name, "\\") && !DriveOf(name));
 
-  if (!name.ends_with('/') && !Contains(name.substr(name.rfind('/') + 1), ".")) name += extension;
-  const std::string path = state_->paths.Complete(name, state_->current);
-  if (!writtenAsHostPath && KindOf(path) != HostKind::kFile) return std::nullopt;
-  return PathOf(state_->RecordOf(path));
+  const std::string path = state_->Completed(name, extension);
+  const HostKind kind = KindOf(path);
+  if (!writtenAsHostPath && kind != HostKind::kFile) return std::nullopt;
+
+  if (kind == HostKind::kDirectory || name.ends_with('/')) {
+    return MakeFullPath(state_->RecordOf(path), "");
+  }
+  if (kind == HostKind::kMissing && HasWildcards(HostName(path))) {
+    return MakeFullPath(state_->RecordOf(HostParent(path)), HostName(path));
+  }
+  const std::string file = PathOf(state_->RecordOf(path));
+  return extension.empty() || Contains(LastName(file), ".") ? file : file + '.';
 }
 
 support::Result<std::string, FileError> Drives::ToHostPath(std::string_view path) {

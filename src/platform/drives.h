@@ -63,7 +63,8 @@ class Drives {
   // The DOS path for a command-line argument that is written as a host path, or that is the
   // host's name of an existing file. Nothing for any other argument, such as "/CP2" or "A:DATA".
   // A name without an extension is given this one (".ZCF") before it is shortened: added to an
-  // alias afterwards, it could name another file.
+  // alias afterwards, it could name another file. Where only the bare name exists, a file's path
+  // therefore ends in ".", and a directory's in "\". A mask stays a mask.
   std::optional<std::string> FromHostPath(std::string_view argument,
                                           std::string_view extension = {});
   support::Result<std::string, FileError> ToHostPath(std::string_view path);

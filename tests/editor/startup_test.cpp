@@ -36,7 +36,8 @@ TEST(CommandLine, OptionsAndFileNames) {
 
 TEST_F(Startup, AHostPathIsLoadedAndSavedBackTo) {
   pc_.StartDir().Write("Fleet Records/county-vans.st2", BoardFile());
-  Open({pc_.StartDir().Path("Fleet Records/county-vans.st2")});
+  pc_.StartDir().Write("Fleet Records/county-buses.st2", BoardFile());
+  Open({pc_.StartDir().Path("Fleet Records/county-vans")});
   EXPECT_THAT(pc_.Row(23), HasSubstr(" Loading completed: COUNTY~"));
   pc_.Type("408<Enter><A-f>s<Enter>y");
   EXPECT_THAT(pc_.StartDir().Read("Fleet Records/county-vans.st2"), HasSubstr("F408\r\n"));

@@ -114,6 +114,21 @@ TEST_F(DrivesTest, TellsHostPathsFromOptionWords) {
   EXPECT_THAT(home_.Names("Fleet Records"), ElementsAre("county-buses.zcf", "county-vans.zcf"));
 }
 
+TEST_F(DrivesTest, AHostPathGetsItsExtensionBeforeItsAlias) {
+  for (const char* name : {"county-buses.zcf", "county-vans.zcf", "county-vans", "county-cars"}) {
+    home_.Write(name, "");
+  }
+  home_.MakeDirectory("Fleet Records");
+  const std::pair<const char*, const char*> cases[] = {
+      {"county-vans", "\\COUNTY~2.ZCF"},    {"./county-cars", "\\COUNTY~1."},
+      {"./county-taxis", "\\COUNTY~3.ZCF"}, {"./Fleet Records", "\\FLEETR~1\\"},
+      {"Fleet Records/", "\\FLEETR~1\\"},   {"Fleet Records/v*", "\\FLEETR~1\\v*.ZCF"},
+  };
+  for (const auto& [argument, end] : cases) {
+    EXPECT_THAT(drives_.FromHostPath(argument, ".ZCF").value_or(""), EndsWith(end));
+  }
+}
+
 TEST_F(DrivesTest, TextModeWritesCrLfAndReadsEitherLineEnd) {
   EXPECT_FALSE(Write("A.TXT", "1\n2\n"));
   EXPECT_EQ(home_.Read("A.TXT"), "1\r\n2\r\n");

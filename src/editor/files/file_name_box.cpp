@@ -71,7 +71,8 @@ void FileNameBox::Edit(const Cell& cell) {
   if (const auto typed = tools_.lineEditor.EditField(cell.sheet, field, cell.key)) {
     // A host's path may hold long names and blanks.
     const std::string trimmed = support::Trim(*typed);
-    const auto hostPath = trimmed.starts_with('/') ? drives_.FromHostPath(trimmed) : std::nullopt;
+    const auto hostPath =
+        trimmed.starts_with('/') ? drives_.FromHostPath(trimmed, files_.Extension()) : std::nullopt;
     Take(hostPath.value_or(support::RemoveSpaces(trimmed)));
   } else {
     tools_.control.PostBack();

@@ -104,11 +104,8 @@ Step BoardDialogue::TakePayload(std::string_view payload) {
       return Send(TextFrame(ModeText(options_.mode)), DialogueState::kModeEcho);
     case DialogueState::kLineAck: return payload == kTrunkAck ? SendNextLine() : Refusal();
     case DialogueState::kBoardLines:
-      if (payload != kTrunkAck) return TakeBoardLine(payload);
-      return Send(TrunkFrame(kEnd), DialogueState::kEndEcho);
-    case DialogueState::kFinalAck:
-      if (payload != kTrunkAck) return Refusal();
-      return Send(TrunkFrame(kEnd), DialogueState::kEndEcho);
+      return payload == kTrunkAck ? SendEnd() : TakeBoardLine(payload);
+    case DialogueState::kFinalAck: return payload == kTrunkAck ? SendEnd() : Refusal();
     default: return Refusal();
   }
 }
@@ -124,6 +121,7 @@ Step BoardDialogue::TakeBoardLine(std::string_view payload) {
 
 Step BoardDialogue::BeginMode() {
   if (options_.mode == Mode::kRead) return Await(DialogueState::kBoardLines);
+  // A check of the code has no lines either.
   if (linesToSend_.empty()) return Await(DialogueState::kFinalAck);
   // The board does not acknowledge the mode, so it is given time to get ready instead.
   Step step = SendNextLine();
@@ -137,6 +135,8 @@ Step BoardDialogue::SendNextLine() {
   step.progress = true;
   return step;
 }
+
+Step BoardDialogue::SendEnd() { return Send(TrunkFrame(kEnd), DialogueState::kEndEcho); }
 
 Step BoardDialogue::Send(std::string frame, DialogueState next) {
   lastSent_ = std::move(frame);

@@ -50,6 +50,7 @@ class BoardDialogue : public transfer::Dialogue {
   transfer::Step TakeBoardLine(std::string_view payload);
   transfer::Step BeginMode();
   transfer::Step SendNextLine();
+  transfer::Step SendEnd();
   transfer::Step Send(std::string frame, DialogueState next);
   transfer::Step Await(DialogueState next);
 

@@ -84,7 +84,6 @@ void Line::Serve() {
   while (!stopping_) {
     {
       const std::lock_guard lock(mutex_);
-      NoticeHangUp();
       Receive();
       Send();
       if (cable_.Vanished()) {
@@ -105,9 +104,13 @@ void Line::NoticeHangUp() {
   ioctl(slave_, TIOCNXCL);
 }
 
+// The bytes are taken first: a close that came before them must not be noticed after them, or it
+// would wipe out their answer.
 void Line::Receive() {
+  const std::string bytes = ReadWaiting(master_);
+  NoticeHangUp();
   if (piece_.empty()) due_ = Clock::now();
-  cable_.FromPc(ReadWaiting(master_));
+  cable_.FromPc(bytes);
 }
 
 // One piece for each pass, so that an endless answer cannot keep the line from listening.

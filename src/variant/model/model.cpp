@@ -17,6 +17,12 @@ constexpr int kLastMode = 7;
 
 }  // namespace
 
+std::string ModelLetters(Model model) { return {model.pmr ? 'P' : 'L', model.multi ? 'M' : 'S'}; }
+
+bool HasSeveralBanks(support::ConstMemory image, Model model) {
+  return model.multi && !image.Get(kUnbanked);
+}
+
 int UsableChannels(support::ConstMemory image, Model model) {
   const int count = model.ChannelCount();
   return image.Get(kUnbanked) ? count : count - count % radio::kBankSize;

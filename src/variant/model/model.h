@@ -1,6 +1,7 @@
 // The four models of the variant radio, and the settings that both editions keep in one place.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "support/memory.h"
@@ -23,10 +24,15 @@ struct Model {
   bool operator==(const Model&) const = default;
 };
 
+// As they stand at the end of a text key: "L" or "P", then "S" or "M".
+std::string ModelLetters(Model model);
+
 constexpr support::Block kKeySlots{.byte = 0x039, .size = 7};
 constexpr support::Byte kGroupDigit{0x04D};
 constexpr support::Bit kUnbanked{.byte = 0x052, .bit = 7};
 
+// A Simple radio's single bank does not count.
+bool HasSeveralBanks(support::ConstMemory image, Model model);
 // The channels that the radio can select: with banks, only those of whole banks.
 int UsableChannels(support::ConstMemory image, Model model);
 // The last channel that an insertion or deletion at this channel moves.

@@ -18,10 +18,6 @@ void StoreModel(Memory image, Model model) {
   image.Set(kMulti, model.multi);
 }
 
-bool HasSeveralBanks(ConstMemory image) {
-  return image.Get(kMulti) && !image.Get(variant::kUnbanked);
-}
-
 Block ChannelEntryAt(int channel) { return InEitherTable(kBaseChannels, kMultiChannels, channel); }
 
 Block ChannelNameAt(int channel) {

@@ -7,8 +7,6 @@ namespace zarn::variantb {
 
 Model ModelOf(ConstMemory image);
 void StoreModel(Memory image, Model model);
-// A Simple radio's single bank does not count.
-bool HasSeveralBanks(ConstMemory image);
 
 Block ChannelEntryAt(int channel);
 Block ChannelNameAt(int channel);

@@ -1,0 +1,51 @@
+#include "variant/document.h"
+
+namespace zarn::variant {
+namespace {
+
+constexpr editor::SettingsWord kPmrSetting{0};
+constexpr editor::SettingsWord kMultiSetting{2};
+constexpr Model kLastModel{.pmr = true, .multi = true};
+
+}  // namespace
+
+void Document::RememberModel(editor::Settings& settings) const {
+  settings.Set(kPmrSetting, CurrentModel().pmr ? 1 : 0);
+  settings.Set(kMultiSetting, CurrentModel().multi ? 1 : 0);
+}
+
+Model Document::StartModel() const {
+  const editor::Settings& settings = environment_.settings;
+  return {.pmr = settings.Get(kPmrSetting) > 0, .multi = settings.Get(kMultiSetting) > 0};
+}
+
+Model Document::StartFileModel() const {
+  const editor::Settings& settings = environment_.settings;
+  const int index = 2 * settings.Get(kPmrSetting) + settings.Get(kMultiSetting);
+  return Model::FromIndex(support::Limit(index, 0, kLastModel.Index()));
+}
+
+std::string Document::InitialFile(Model model) const {
+  const std::string path = environment_.ProgramFile(Texts().TextLine("Bfini", model.Index()));
+  const auto file = environment_.pc.drives.ReadFile(path, platform::FileMode::kBinary);
+  return file ? *file : "";
+}
+
+editor::Report ReportOf(LoadFailure failure) {
+  switch (failure.fault) {
+    case LoadFault::kMissingLines: return {"Rsmap"};
+    case LoadFault::kNoInitialFile: return {.box = "Einierr"};
+    default: return {"Rdpaterr"};
+  }
+}
+
+editor::Report ReportOf(HeaderFailure failure) {
+  switch (failure.fault) {
+    case HeaderFault::kDamaged: return {"Rcierr", "Acierr"};
+    case HeaderFault::kOtherModel:
+    case HeaderFault::kOtherVersion: return {"Runmodel"};
+    default: return {};
+  }
+}
+
+}  // namespace zarn::variant

@@ -1,0 +1,43 @@
+// What the documents of both editions share: a model, remembered from one run to the next, whose
+// initial file supplies the defaults.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "editor/document.h"
+#include "editor/environment.h"
+#include "variant/model/file_header.h"
+#include "variant/model/image_file.h"
+#include "variant/model/model.h"
+
+namespace zarn::variant {
+
+class Document : public editor::Document {
+ public:
+  virtual Model CurrentModel() const = 0;
+  // With blanks for what cannot be printed.
+  virtual std::string Comment() const = 0;
+
+  void RememberModel(editor::Settings& settings) const override;
+
+ protected:
+  explicit Document(const editor::Environment& environment) : environment_(environment) {}
+
+  const editor::TextFile& Texts() const { return environment_.texts; }
+  // The model that the editor starts with, and the one whose initial file it starts from. They
+  // differ only when the settings are out of range.
+  Model StartModel() const;
+  Model StartFileModel() const;
+  // Empty when it cannot be read.
+  std::string InitialFile(Model model) const;
+
+ private:
+  const editor::Environment& environment_;
+};
+
+editor::Report ReportOf(LoadFailure failure);
+// For an identify answer. Not every fault has a message of its own.
+editor::Report ReportOf(HeaderFailure failure);
+
+}  // namespace zarn::variant

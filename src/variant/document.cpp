@@ -1,11 +1,14 @@
 #include "variant/document.h"
 
+#include "screen/markup.h"
+
 namespace zarn::variant {
 namespace {
 
 constexpr editor::SettingsWord kPmrSetting{0};
 constexpr editor::SettingsWord kMultiSetting{2};
 constexpr Model kLastModel{.pmr = true, .multi = true};
+constexpr std::string_view kSeriesModelCode = "1705";
 
 }  // namespace
 
@@ -29,6 +32,17 @@ std::string Document::InitialFile(Model model) const {
   const std::string path = environment_.ProgramFile(Texts().TextLine("Bfini", model.Index()));
   const auto file = environment_.pc.drives.ReadFile(path, platform::FileMode::kBinary);
   return file ? *file : "";
+}
+
+std::string PreviewOfComment(std::string_view comment) {
+  return "# " + screen::EscapeMarkup(comment);
+}
+
+std::string PreviewOfRefusal(std::string_view file, HeaderFailure failure) {
+  if (failure.fault != HeaderFault::kOtherModel && failure.fault != HeaderFault::kOtherVersion) {
+    return "`c--------`Z";
+  }
+  return file.starts_with(kSeriesModelCode) ? "`c? ZR-T4350`Z" : "`c? Another Model`Z";
 }
 
 editor::Report ReportOf(LoadFailure failure) {

@@ -2,8 +2,8 @@
 // initial file supplies the defaults.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "editor/document.h"
 #include "editor/environment.h"
@@ -35,6 +35,10 @@ class Document : public editor::Document {
  private:
   const editor::Environment& environment_;
 };
+
+// The browser's line for a file whose header is good, and for one whose header was refused.
+std::string PreviewOfComment(std::string_view comment);
+std::string PreviewOfRefusal(std::string_view file, HeaderFailure failure);
 
 editor::Report ReportOf(LoadFailure failure);
 // For an identify answer. Not every fault has a message of its own.

@@ -160,12 +160,7 @@ void AddExtendedTextArea(Memory image) {
   image.Set(kExtendedTextArea, "");
   image.Set(kSignatureField, kSignature);
   image.Set(kLabelField, kLabel);
-  for (int i = 0; i < kTextBlocks.count; ++i) {
-    const Memory block = image.Sub(kTextBlocks[i]);
-    block.Set(kBlockVersion, image.Get(kDataVersion));
-    const auto summed = block.Bytes().first(kBlockChecksum.byte);
-    block.Set(kBlockChecksum, -std::accumulate(summed.begin(), summed.end(), 0));
-  }
+  SealExtendedText(image);
 }
 
 std::optional<Radio> SampleRadio(RadioKind kind, RadioModel model, const std::string& path) {
@@ -188,6 +183,15 @@ std::optional<Board> SampleBoard(const std::string& path) {
 }
 
 }  // namespace
+
+void SealExtendedText(Memory image) {
+  for (int i = 0; i < kTextBlocks.count; ++i) {
+    const Memory block = image.Sub(kTextBlocks[i]);
+    block.Set(kBlockVersion, image.Get(kDataVersion));
+    const auto summed = block.Bytes().first(kBlockChecksum.byte);
+    block.Set(kBlockChecksum, -std::accumulate(summed.begin(), summed.end(), 0));
+  }
+}
 
 support::Result<Bench, std::string> SampleBench(std::string_view program,
                                                 const std::string& directory,

@@ -35,4 +35,7 @@ support::Result<Bench, std::string> SampleBench(std::string_view program,
                                                 const std::string& directory,
                                                 std::string_view model = {});
 
+// Gives each block of edition A's extended text area its version and its checksum.
+void SealExtendedText(support::Memory image);
+
 }  // namespace zarn::simulator

@@ -47,10 +47,10 @@ int RunProgram(int argc, char** argv, int (*program)(const FullScreenPc&, Argume
     return EXIT_FAILURE;
   }
   Host host(argc, argv);
-  HostPrograms programs(host.drives);
   const Dialect dialect = DialectOf(EnvironmentVariable("TERM").value_or(""),
                                     EnvironmentVariable("COLORTERM").value_or(""));
   TerminalConsole console(dialect, host.clock);
+  HostPrograms programs(host.drives, [&console](int end) { console.KeepPictureUntil(end); });
   return program({host.config, host.clock, host.drives, programs, console}, host.arguments);
 }
 

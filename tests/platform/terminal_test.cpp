@@ -102,6 +102,13 @@ TEST_F(TerminalTest, AFatalErrorStaysReadable) {
   EXPECT_EQ(Screen().Row(0), "*Error: on purpose.");
 }
 
+TEST_F(TerminalTest, TheReasonForAnAbortStaysReadable) {
+  Start(Script("ulimit -c 0; exec \"$PROBE\""));
+  session_->Type("o");
+  EXPECT_EQ(session_->WaitForExit(), 128 + SIGABRT);
+  EXPECT_EQ(Screen().Row(0), "*Error: index 3 outside 0..1.");
+}
+
 TEST_F(TerminalTest, ClosingItEndsEvenAProgramThatIgnoresTheHangUp) {
   Start(Script("trap '' HUP; exec \"$PROBE\""));
   session_->HangUp();
@@ -148,6 +155,15 @@ TEST_F(TerminalTest, AStartedTransferSeesEscAndTheOtherKeysAreDropped) {
   session_->Type("a");
   Await("status 5 61.");
   EXPECT_TRUE(Screen().OnAlternateScreen());
+}
+
+TEST_F(TerminalTest, AResizeRepaintsWhileATransferRuns) {
+  Start();
+  session_->Type("t");
+  Await("► Waiting");
+  session_->Resize({90, 25});
+  EXPECT_TRUE(session_->WaitUntilGone("Waiting"));
+  Await("Ready");
 }
 
 TEST_F(TerminalTest, ATransferByItselfCanBeInterruptedUnlessItIsFirm) {

@@ -7,6 +7,7 @@
 #include "platform/pc.h"
 #include "support/arithmetic.h"
 #include "support/format.h"
+#include "support/memory.h"
 
 namespace zarn::probe {
 namespace {
@@ -52,6 +53,7 @@ class FullScreenProbe {
 
   void Obey(KeyCode code) {
     if (code == 'f') FatalError(pc_.console, "on purpose.");
+    if (code == 'o') support::CheckedIndex(3, 2);
     if (code == 'p') pc_.console.SetPaletteRegister(6, 56);
     if (code == 's') {
       pc_.console.Release();

@@ -1,6 +1,7 @@
 #include "platform/host/host_programs.h"
 
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <csignal>
 
 #include "platform/config.h"
+#include "platform/host/descriptor.h"
 #include "support/text.h"
 
 namespace zarn::platform {
@@ -41,7 +43,8 @@ RunError StartError(int error) {
   return error == ENOMEM || error == EAGAIN ? RunError::kNoMemory : RunError::kCannotStart;
 }
 
-support::Result<int, RunError> Run(HostCommand command) {
+support::Result<int, RunError> Run(HostCommand command,
+                                   const HostPrograms::Meanwhile& meanwhile = {}) {
   const std::vector<char*> words = command.Pointers();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -50,6 +53,10 @@ support::Result<int, RunError> Run(HostCommand command) {
   if (error == 0) error = posix_spawnp(&child, words[0], &actions, nullptr, words.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return StartError(error);
+
+  // An old kernel has no such descriptor.
+  const Descriptor end(static_cast<int>(syscall(SYS_pidfd_open, child, 0)));
+  if (end && meanwhile) meanwhile(end.Number());
 
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
@@ -78,7 +85,7 @@ void ReturnToForeground() {
 support::Result<int, RunError> HostPrograms::SpawnWait(const Command& command) {
   const std::optional<HostCommand> host = Translate(drives_, command);
   if (!host) return RunError::kCannotStart;
-  return Run(*host);
+  return Run(*host, meanwhile_);
 }
 
 support::Result<int, RunError> HostPrograms::RunShell(const DirRecord& directory) {

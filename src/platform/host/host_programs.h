@@ -1,6 +1,9 @@
 // Programs as processes of the host.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "platform/drives.h"
 #include "platform/programs.h"
 
@@ -8,7 +11,11 @@ namespace zarn::platform {
 
 class HostPrograms final : public Programs {
  public:
-  explicit HostPrograms(Drives& drives) : drives_(drives) {}
+  // What is done while a program runs. The descriptor becomes readable at the program's end.
+  using Meanwhile = std::function<void(int descriptor)>;
+
+  explicit HostPrograms(Drives& drives, Meanwhile meanwhile = {})
+      : drives_(drives), meanwhile_(std::move(meanwhile)) {}
 
   support::Result<int, RunError> SpawnWait(const Command& command) override;
   support::Result<int, RunError> RunShell(const DirRecord& directory) override;
@@ -17,6 +24,7 @@ class HostPrograms final : public Programs {
 
  private:
   Drives& drives_;
+  Meanwhile meanwhile_;
 };
 
 }  // namespace zarn::platform

@@ -68,7 +68,9 @@ void TerminalConsole::WaitForInput(std::optional<Instant> deadline) {
     }
     if (reader_.Closed()) Exit(EXIT_FAILURE);
     if (deadline && clock_.Now() >= *deadline) return;
-    Sleep(deadline);
+    const std::optional<Instant> sequenceEnd = reader_.Deadline();
+    const bool sequenceFirst = sequenceEnd && (!deadline || *sequenceEnd < *deadline);
+    Sleep(STDIN_FILENO, sequenceFirst ? sequenceEnd : deadline);
   }
 }
 
@@ -87,12 +89,15 @@ bool TerminalConsole::Accept(const KeyPress& press) {
 
 bool TerminalConsole::Accept(ShiftFlags held) { return std::exchange(held_, held) != held; }
 
-void TerminalConsole::Sleep(std::optional<Instant> deadline) {
-  const std::optional<Instant> sequenceEnd = reader_.Deadline();
-  if (sequenceEnd && (!deadline || *sequenceEnd < *deadline)) deadline = sequenceEnd;
+void TerminalConsole::KeepPictureUntil(int descriptor) {
+  while (!Sleep(descriptor, std::nullopt)) continue;
+}
+
+bool TerminalConsole::Sleep(int descriptor, std::optional<Instant> deadline) {
   pollfd sources[] = {{.fd = loan_.DisturbanceDescriptor(), .events = POLLIN},
-                      {.fd = STDIN_FILENO, .events = POLLIN}};
+                      {.fd = descriptor, .events = POLLIN}};
   if (PollUntil(sources, deadline) && sources[0].revents != 0) Paint();
+  return sources[1].revents != 0;
 }
 
 void TerminalConsole::DiscardTypeAhead() {

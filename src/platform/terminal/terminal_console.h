@@ -32,12 +32,16 @@ class TerminalConsole final : public Console {
 
   void Sound(int hertz) override;
 
+  // Sleeps until the descriptor is readable, and leaves the keys to someone else.
+  void KeepPictureUntil(int descriptor);
+
  private:
   void Paint();
   // These two tell whether the program has something new to see.
   bool Accept(const KeyPress& press);
   bool Accept(ShiftFlags held);
-  void Sleep(std::optional<Instant> deadline);
+  // Repaints after a resize or a suspension. True when the descriptor has become readable.
+  bool Sleep(int descriptor, std::optional<Instant> deadline);
 
   Dialect dialect_;
   const Clock& clock_;

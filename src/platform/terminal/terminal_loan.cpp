@@ -9,6 +9,9 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 
 #include "platform/host/signals.h"
 
@@ -68,7 +71,14 @@ void ReturnAll() {
 void OnEndingSignal(int signal) {
   std::signal(SIGTTOU, SIG_IGN);  // or a program in the background would stop instead
   ReturnAll();
+  if (signal == SIGABRT) std::fflush(stderr);
   ActByDefault(signal);
+}
+
+[[noreturn]] void OnNoMemory() {
+  ReturnAll();
+  WriteAll(STDOUT_FILENO, "*Error: cannot allocate memory.\n");
+  std::_Exit(EXIT_FAILURE);
 }
 
 void OnDisturbance(int signal) {
@@ -108,6 +118,9 @@ TerminalLoan::TerminalLoan(const Dialect& dialect, SignalKeys signalKeys)
   loan.disturbance = disturbance_.Number();
   ProvideSignalStack();
   for (const int signal : kEndingSignals) CatchSignal(signal, OnEndingSignal);
+  // The reason for an abort is held back, or it would vanish with the alternate screen.
+  std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
+  std::set_new_handler(OnNoMemory);
   CatchSignal(SIGTSTP, OnSuspend);
   CatchSignal(SIGCONT, OnDisturbance);
   CatchSignal(SIGWINCH, OnDisturbance);

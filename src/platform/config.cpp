@@ -1,5 +1,6 @@
 #include "platform/config.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -9,14 +10,20 @@
 namespace zarn::platform {
 namespace {
 
-// A comment begins with "#", so it never gives a name that is asked for.
+// A comment behind a value has a blank in front of its "#".
+std::string ValueOf(std::string_view text) {
+  const std::string value = support::Trim(text);
+  return support::Trim(value.substr(0, std::min(value.find(" #"), value.find("\t#"))));
+}
+
+// A line of comment begins with "#", so it never gives a name that is asked for.
 std::map<std::string, std::string> ParseLines(std::string_view text) {
   std::map<std::string, std::string> values;
   for (const std::string& line : support::SplitLines(text)) {
     const auto equals = line.find('=');
     if (equals == std::string::npos) continue;
     values[support::UpperText(support::Trim(line.substr(0, equals)))] =
-        support::Trim(line.substr(equals + 1));
+        ValueOf(line.substr(equals + 1));
   }
   return values;
 }

@@ -80,10 +80,19 @@ struct Drives::State {
     return path;
   }
 
+  // In the place of an unplugged printer the superuser would otherwise make a file.
+  support::Result<std::string, FileError> Printer() const {
+    const std::string path = JoinHostPath(start, config.printer);
+    const bool unplugged = path.starts_with("/dev/") && !path.starts_with("/dev/shm/") &&
+                           KindOf(path) == HostKind::kMissing;
+    if (unplugged) return FileError::kDriveNotReady;
+    return path;
+  }
+
   // CON leads nowhere: the terminal is written only through the console.
   support::Result<std::string, FileError> Device(const std::string& name) const {
     if (name == "NUL") return std::string("/dev/null");
-    if (name == "PRN") return JoinHostPath(start, config.printer);
+    if (name == "PRN") return Printer();
     if (name == "CON") return FileError::kAccessDenied;
     const std::size_t port = name.back() - '1';
     if (port >= config.comPorts.size() || KindOf(config.comPorts[port]) != HostKind::kDevice) {

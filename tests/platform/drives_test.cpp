@@ -182,6 +182,9 @@ TEST_F(DrivesTest, ThePrinterLiesInTheStartDirectoryAndDevicesAreNoFiles) {
   EXPECT_THAT(home_.Names("SUB"), ElementsAre());
   EXPECT_FALSE(drives_.FileExists("PRN"));
   EXPECT_TRUE(drives_.IsDevice("SUB\\COM1.ZCF"));
+
+  Drives unplugged(home_.Path(), ZARN_BIN_DIR, {.printer = "/dev/lp77"});
+  EXPECT_EQ(unplugged.AppendFile("PRN", "1", FileMode::kText), FileError::kDriveNotReady);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using namespace std::string_literals;
 
 TEST(ConfigTest, TheEnvironmentOverridesALineAndNoPasswordIsBuiltIn) {
   const harness::TempDirectory suite;
-  suite.Write("ZARN.CFG", "# MAKER_WORD=OLD\r\n com1 = /dev/ttyUSB0 \r\nCOM2=/dev/ttyS5\n");
+  suite.Write("ZARN.CFG", "# MAKER_WORD=OLD\r\n com1 = /dev/ttyUSB0 # USB\r\nCOM2=/dev/ttyS5\n");
   setenv("ZARN_COM2", "/dev/ttyACM0", 1);
   const Config config = ReadConfig(suite.Path());
   unsetenv("ZARN_COM2");

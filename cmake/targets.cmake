@@ -2,6 +2,10 @@
 
 # The program directory: everything a dealer needs, and nothing else.
 set(ZARN_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+# It is installed as it is, and so needs a prefix of its own.
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+  set_property(CACHE CMAKE_INSTALL_PREFIX PROPERTY VALUE /opt/zarn)
+endif()
 
 # All that lies there, in two parts for the tests to depend on.
 add_custom_target(programs)
@@ -41,9 +45,11 @@ function(zarn_program name library)
   install(TARGETS ${name} RUNTIME DESTINATION .)
 endfunction()
 
-# zarn_data_file(NAME SOURCE...): the files below data/, joined and delivered under NAME.
+# zarn_data_file(NAME [EDITABLE] SOURCE...): the files below data/, joined and delivered under NAME.
+# An EDITABLE file is the dealer's once it is installed: the next installation leaves it alone.
 function(zarn_data_file name)
-  list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE sources)
+  cmake_parse_arguments(PARSE_ARGV 1 file EDITABLE "" "")
+  list(TRANSFORM file_UNPARSED_ARGUMENTS PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE sources)
   add_custom_command(
     OUTPUT ${ZARN_BIN_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ZARN_BIN_DIR}
@@ -51,5 +57,12 @@ function(zarn_data_file name)
     DEPENDS ${sources})
   add_custom_target(data_${name} ALL DEPENDS ${ZARN_BIN_DIR}/${name})
   add_dependencies(data_files data_${name})
-  install(FILES ${ZARN_BIN_DIR}/${name} DESTINATION .)
+  if(file_EDITABLE)
+    install(CODE "
+      if(NOT EXISTS \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${name}\")
+        file(INSTALL \"${ZARN_BIN_DIR}/${name}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
+      endif()")
+  else()
+    install(FILES ${ZARN_BIN_DIR}/${name} DESTINATION .)
+  endif()
 endfunction()

@@ -1,4 +1,4 @@
-# What ./run, ./check and .ci/run share: getting the tools, and building. They set $root first.
+# What the scripts share: getting the tools, and building. They set $root first.
 
 # Each need is a command or a header, and behind the "=" the Debian package that brings it.
 compiler_needs="c++=g++ cmake=cmake ninja=ninja-build"
@@ -32,16 +32,17 @@ require() {
   }
 }
 
-# build DIRECTORY CMAKE_OPTION...
+# build DIRECTORY TARGET CMAKE_OPTION...
 build() {
   directory=$1
-  shift
+  target=$2
+  shift 2
   [ -f "$directory/build.ninja" ] || cmake -S "$root" -B "$directory" -G Ninja "$@" || return
-  cmake --build "$directory" --parallel "$(nproc)"
+  cmake --build "$directory" --target "$target" --parallel "$(nproc)"
 }
 
 release=$root/build/release
 
 build_release() {
-  build "$release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+  build "$release" all -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 }

@@ -72,6 +72,7 @@ std::optional<pid_t> Spawn(const Launch& launch, const char* terminal) {
 
 TerminalSession::TerminalSession(const Launch& launch) : screen_(launch.size) {
   terminal_.Resize(launch.size);
+  asked_ = clock_.Now();
   const std::optional<pid_t> process = Spawn(launch, terminal_.Path().c_str());
   process_ = process.value_or(0);
   if (!process) status_ = kCannotStart;
@@ -87,6 +88,7 @@ void TerminalSession::Type(std::string_view keys) { SendBytes(TerminalBytes(keys
 
 // A program takes no more of a long burst while its output is not read.
 void TerminalSession::SendBytes(std::string_view bytes) {
+  if (!bytes.empty()) asked_ = clock_.Now();
   const Instant deadline = clock_.Now() + kPatience;
   while (!bytes.empty() && clock_.Now() < deadline) {
     bytes.remove_prefix(terminal_.Send(bytes));
@@ -137,6 +139,7 @@ bool TerminalSession::TerminalGivenBack() const {
 
 bool TerminalSession::Receive(Instant deadline) {
   const std::string bytes = terminal_.Receive(deadline);
+  if (!bytes.empty()) answered_ = clock_.Now();
   output_ += bytes;
   screen_.Feed(bytes);
   return !bytes.empty();

@@ -55,6 +55,8 @@ class TerminalSession {
   const TerminalEmulator& Screen() const { return screen_; }
   // Every byte that the program has written.
   const std::string& Output() const { return output_; }
+  // From the start, or from the keys that were sent last, to the last byte of that output.
+  platform::Duration ResponseTime() const { return answered_ - asked_; }
   // The modes, the screen and the cursor are as the program found them.
   bool TerminalGivenBack() const;
   pid_t Process() const { return process_; }
@@ -70,6 +72,8 @@ class TerminalSession {
   pid_t process_ = 0;
   std::optional<int> status_;
   std::string output_;
+  platform::Instant asked_{};
+  platform::Instant answered_{};
 };
 
 }  // namespace zarn::harness

@@ -43,6 +43,7 @@ std::optional<std::string> Cable::ToPc() {
   vanished_ = vanished_ || frames_++ == bench_.faults.vanishAtFrame;
   if (vanished_) return std::nullopt;
   if (bench_.faults.noise) frame->insert(0, kNoise);
+  bench_.bytesCarried += support::Count(*frame);
   return frame;
 }
 

@@ -32,6 +32,7 @@ struct Bench {
   Faults faults;
   bool paced = false;              // at 9600 baud; otherwise as fast as the host can
   std::vector<std::string> heard;  // every frame that the PC has sent, with its preamble
+  int bytesCarried = 0;            // echoes and answers: all that has been on the wire
 };
 
 class Cable {

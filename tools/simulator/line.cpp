@@ -17,8 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Ten bits to the byte at 9600 baud, handed over as a UART's FIFO would.
-constexpr auto kByteTime = 1'041'667ns;
+// A paced line hands its bytes over as a UART's FIFO would.
 constexpr int kFifoBytes = 8;
 constexpr int kPieceBytes = 5;
 constexpr auto kPieceGap = 300us;

@@ -16,6 +16,9 @@
 
 namespace zarn::simulator {
 
+// On a paced line: ten bits at 9600 baud.
+constexpr std::chrono::nanoseconds kByteTime{1'041'667};
+
 class Line {
  public:
   explicit Line(Bench bench);

@@ -96,7 +96,10 @@ Activity Messages::MessageHoldTask() {
 screen::WindowPtr Messages::ListBox(const std::vector<std::string>& lines,
                                     screen::FrameStyle frame) {
   int widest = 1;
-  for (const std::string& line : lines) widest = std::max(widest, VisibleLength(line));
+  // No text touches the right side of the frame.
+  for (const std::string& line : lines) {
+    widest = std::max(widest, VisibleLength(line) + (line.ends_with(' ') ? 0 : 1));
+  }
   const support::Size room = screen_.Extent();
   const int width = std::min(widest, room.width - kSideMargins);
   const int height = std::min(Count(lines), room.height - profile_.boxMargin);

@@ -9,12 +9,13 @@ namespace {
 
 constexpr Dialect kXterm{
     .enter =
-        "\033[?1049h"  // the alternate screen
-        "\033[?7l"     // no wrapping, so the last cell does not scroll
-        "\033[?1004h"  // reports of the focus: a modifier may go up in another window
-        "\033[>31u",   // the kitty keyboard protocol in full, where it is known
+        "\033[?1049h"             // the alternate screen
+        "\033[?7l"                // no wrapping, so the last cell does not scroll
+        "\033[?1004h"             // reports of the focus: a modifier may go up in another window
+        "\033[?1036s\033[?1036h"  // Alt sends Esc: left to itself, xterm sends an accented letter
+        "\033[>31u",              // the kitty keyboard protocol in full, where it is known
     .leave =
-        "\033[<u\033[?1004l\033[?7h\033[0 q\033[?25h"
+        "\033[<u\033[?1036r\033[?1004l\033[?7h\033[0 q\033[?25h"
         "\033[m\033[H\033[J"  // for a terminal without an alternate screen
         "\033[?1049l",
     .normalCursor = "\033[3 q",
@@ -29,8 +30,9 @@ constexpr Dialect kLinuxConsole{
     .largeCursor = "\033[?6c",
 };
 
-constexpr std::string_view kColourfulNames[] = {"256color", "direct",  "kitty",  "alacritty",
-                                                "foot",     "ghostty", "wezterm"};
+// A real xterm has had the 256 colours for long, but calls itself just "xterm".
+constexpr std::string_view kColourfulNames[] = {"256color",  "xterm", "direct",  "kitty",
+                                                "alacritty", "foot",  "ghostty", "wezterm"};
 
 }  // namespace
 

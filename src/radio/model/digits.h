@@ -22,6 +22,8 @@ int StoreDtmfText(support::Memory digits, std::string_view text);
 // received, bit 7 - i makes digit i match anything; bit 0 belongs to no digit.
 constexpr int kLongestCode = 7;
 constexpr int kEndOfCode = 15;
+// In every radio, this byte holds the digit that stands for a whole group.
+constexpr support::Byte kGroupDigit{0x04D};
 
 constexpr int DigitMaskBit(int digit) { return 0x80 >> digit; }
 

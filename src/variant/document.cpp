@@ -39,9 +39,7 @@ std::string PreviewOfComment(std::string_view comment) {
 }
 
 std::string PreviewOfRefusal(std::string_view file, HeaderFailure failure) {
-  if (failure.fault != HeaderFault::kOtherModel && failure.fault != HeaderFault::kOtherVersion) {
-    return "`c--------`Z";
-  }
+  if (!failure.Foreign()) return "`c--------`Z";
   return file.starts_with(kSeriesModelCode) ? "`c? ZR-T4350`Z" : "`c? Another Model`Z";
 }
 
@@ -54,12 +52,9 @@ editor::Report ReportOf(LoadFailure failure) {
 }
 
 editor::Report ReportOf(HeaderFailure failure) {
-  switch (failure.fault) {
-    case HeaderFault::kDamaged: return {"Rcierr", "Acierr"};
-    case HeaderFault::kOtherModel:
-    case HeaderFault::kOtherVersion: return {"Runmodel"};
-    default: return {};
-  }
+  if (failure.Foreign()) return {"Runmodel"};
+  if (failure.fault == HeaderFault::kDamaged) return {"Rcierr", "Acierr"};
+  return {};
 }
 
 }  // namespace zarn::variant

@@ -22,6 +22,10 @@ struct HeaderFailure {
   HeaderFault fault;
   int reportedCode = 0;  // of an error report
 
+  // The header is sound, but not one for this editor.
+  bool Foreign() const {
+    return fault == HeaderFault::kOtherModel || fault == HeaderFault::kOtherVersion;
+  }
   int ResultCode() const {
     return fault == HeaderFault::kErrorReport ? reportedCode : static_cast<int>(fault);
   }

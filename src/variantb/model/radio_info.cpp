@@ -124,10 +124,9 @@ HeaderResult ReadDataHeader(std::string_view file, HeaderKind kind, bool laterTo
   const int length = customisation || info.type == kEditionAType ? kShortComment : kComment.size;
   if (Count(header->rest) < length) return HeaderFailure{HeaderFault::kDamaged};
   info.comment = support::PrintableText(header->rest.substr(0, length), '?');
-  info.illegalComment = !header->rest.starts_with(info.comment);
   if (kind != HeaderKind::kIdentity) return info;
 
-  if (info.illegalComment) return HeaderFailure{HeaderFault::kDamaged};
+  if (!header->rest.starts_with(info.comment)) return HeaderFailure{HeaderFault::kDamaged};
   if (info.type == kEditionAType) return WithEditionAFlags(info, minor);
   return WithIdentityFlags(info, header->rest.substr(length), laterToneUnit);
 }

@@ -24,9 +24,8 @@ enum class OptionUnit { kTrunking = 2, kManDown = 3, kTwoTone = 5, kNone = 7 };
 // All but the type and the comment come only with an identify answer.
 struct FileHeaderInfo {
   int type = kLastVersion;
-  std::string comment;
-  bool illegalComment = false;  // it held unprintable characters, which have become "?"
-  std::string version;          // "3.2"
+  std::string comment;  // with "?" for what cannot be printed
+  std::string version;  // "3.2"
   Model model;
   bool customised = false;
   ToneUnit toneUnit = ToneUnit::kNone;

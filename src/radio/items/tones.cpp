@@ -1,0 +1,60 @@
+#include "radio/items/tones.h"
+
+#include <algorithm>
+
+#include "radio/model/tone_divider.h"
+#include "support/decimal.h"
+#include "support/format.h"
+#include "support/text.h"
+
+namespace zarn::radio {
+namespace {
+
+using support::Memory;
+
+constexpr std::string_view kUnsetTone = "`g*****`Z";
+constexpr int kCallToneWidth = 7;
+constexpr int kFiveToneWidth = 5;
+
+int ToneOf(Memory record) { return RoundTone(DividerRecordToTone(record)); }
+
+// Nothing also when the text is the tone that is shown, which would not always be stored alike.
+std::optional<int> TypeFiveTone(const Cell& cell, int shown) {
+  const auto typed = TypeIntoOnSpace(
+      cell, {.width = kFiveToneWidth, .text = shown > 0 ? std::to_string(shown) : ""});
+  const auto tone = support::ParseInteger(typed.value_or(""));
+  if (!tone || (*tone == shown && !support::IsDigit(cell.key))) return std::nullopt;
+  return support::Limit(*tone, kLowestFiveTone, kHighestFiveTone);
+}
+
+}  // namespace
+
+std::string CallTone::operator()(const Cell& cell) const {
+  const Memory bytes = cell.memory.Sub(word);
+  const auto typed = TypeIntoOnSpace(cell, {kCallToneWidth, editor::CharClass::kDecimal});
+  if (const auto tone = support::ParseReal(typed.value_or(""))) {
+    ToneToToneWord(bytes, std::clamp<double>(*tone, kLowestTwoTone, kHighestTwoTone));
+  }
+  const double tone = ToneWordToTone(bytes);
+  return tone == 0 ? std::string(kUnsetTone) : support::Format("%5.1f", tone);
+}
+
+std::string UserTone::operator()(const Cell& cell) const {
+  const Memory word = cell.image.Sub(words[cell.row]);
+  const int shown = RoundTone(ToneWordToTone(word));
+  if (const auto tone = TypeFiveTone(cell, shown)) {
+    ToneToToneWord(word, *tone);
+    FitDecodeWindow(cell.image.Sub(windows[cell.row]), RoundTone(ToneWordToTone(word)));
+  }
+  return shown == 0 ? std::string(kUnsetTone) : support::FormatNumberRight(shown, kFiveToneWidth);
+}
+
+std::string WindowEdge::operator()(const Cell& cell) const {
+  const Memory window = cell.image.Sub(windows[cell.row]);
+  const Memory edge = window.Sub(upper ? kUpperDivider : kLowerDivider);
+  if (const auto tone = TypeFiveTone(cell, ToneOf(edge))) FitToneFrequency(edge, *tone);
+  const bool reversed = upper && ToneOf(window.Sub(kLowerDivider)) > ToneOf(edge);
+  return support::FormatNumberRight(ToneOf(edge), kFiveToneWidth) + (reversed ? "*" : "");
+}
+
+}  // namespace zarn::radio

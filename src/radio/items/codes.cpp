@@ -1,5 +1,6 @@
 #include "radio/items/codes.h"
 
+#include "radio/items/channel_editors.h"
 #include "radio/model/digits.h"
 #include "radio/model/frequency.h"
 #include "support/hex.h"
@@ -10,7 +11,6 @@ namespace {
 
 using support::Memory;
 
-constexpr int kFrequencyWidth = 9;
 constexpr int kShortestEvenTime = 2;
 constexpr int kLongestEvenTime = 30;
 
@@ -39,14 +39,9 @@ std::string HexCode::operator()(const Cell& cell) const {
 std::string SignedFrequency::operator()(const Cell& cell) const {
   const Memory frequency = cell.memory.Sub(at);
   const std::optional<std::string> shown = FormatSignedFrequency(frequency);
-  editor::Field field{kFrequencyWidth, editor::CharClass::kDecimal, "+-", shown.value_or("")};
-  Cell opening = cell;
-  if (cell.key == '.' && shown) {
-    field.text.resize(shown->find('.') + 1);
-    field.cursor = support::Count(field.text);
-    opening.key = platform::key::kEnter;
+  if (const auto typed = TypeFrequency(cell, shown.value_or(""), "+-")) {
+    StoreSignedFrequency(frequency, *typed);
   }
-  if (const auto typed = editor::TypeInto(opening, field)) StoreSignedFrequency(frequency, *typed);
   return shown.value_or("Irr");
 }
 

@@ -1,7 +1,7 @@
 #include "variant/items/channel_items.h"
 
 #include "editor/dialogs/choice_lists.h"
-#include "radio/items/value_editors.h"
+#include "radio/items/channel_editors.h"
 #include "support/text.h"
 #include "variant/model/scan_lists.h"
 
@@ -58,15 +58,8 @@ std::string ScanMembership::operator()(const Cell& cell) const {
   const Memory bits = cell.image.Sub(planes);
   const Value lists{[=, row = cell.row] { return GetChannelPlaneValue(bits, row); },
                     [=, row = cell.row](int value) { SetChannelPlaneValue(bits, row, value); }};
-  const std::string row = radio::EditBitRow(cell, lists, kScanLists);
-
-  const Value scanned = editor::ValueAt(cell.memory, included);
-  if (cell.model.multi && cell.key == key::kBackspace) scanned.set(1 - scanned.get());
-  if (cell.model.multi && cell.key == key::kEnter) {
-    cell.tools.lists.PopupChoiceList(
-        {support::Choices(cell.tools.texts.Text("m_sci")), scanned.get(), scanned.set});
-  }
-  return scanned.get() != 0 ? " " + row + " " : "(" + row + ")";
+  return radio::EditScanMembership(cell, lists, kScanLists, editor::ValueAt(cell.memory, included),
+                                   cell.model.multi ? "m_sci" : "");
 }
 
 std::string ScanMode::operator()(const Cell& cell) const {

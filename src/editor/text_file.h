@@ -34,6 +34,11 @@ class TextFile {
   const std::string& TextLine(std::string_view key, int line) const;
   const std::string& Text(std::string_view key) const { return TextLine(key, 0); }
 
+  // For a section whose lines do not have the form that its reader needs.
+  [[noreturn]] void Refuse(std::string_view reason) const {
+    platform::FatalError(console_, reason);
+  }
+
  private:
   platform::Console& console_;
   std::map<std::string, Section, std::less<>> sections_;

@@ -76,15 +76,21 @@ TEST(Model, EachHasItsOwnChannelSelectionModes) {
   EXPECT_THAT(stored({.multi = true}), ElementsAre(0x00, 0x40, 0x20, 0x60, 0x80, 0xA0));
 }
 
-TEST(KeyFunctions, SteppingSkipsWhatTheKeyCannotHaveAndAlwaysEnds) {
+TEST(KeyFunctions, MarksSayWhichKeysCanHaveThem) {
   const std::vector<std::string> lines{"Bank@3!", "Flat@4$", "Side@25&%2", "Other@6#"};
   const auto functions = *ParseKeyFunctions(lines);
   EXPECT_EQ(functions[2].code, 25);
   EXPECT_EQ(functions[2].option, 2);
-  EXPECT_EQ(StepKeyFunction(functions, 0, 1, {.key = 2, .multi = true}), 2);
-  EXPECT_EQ(StepKeyFunction(functions, 0, 1, {.key = 3, .multi = true}), 3);
-  EXPECT_EQ(StepKeyFunction(functions, 3, 1, {.key = 3, .multi = true, .unbanked = true}), 1);
-  EXPECT_EQ(StepKeyFunction(functions, 1, -1, {.key = 3, .hashMarkMet = false}), 1);
+  const auto allowed = [&](KeyPlace key) {
+    std::string codes;
+    for (const KeyFunction& function : functions) {
+      if (key.Allows(function)) codes += function.name.front();
+    }
+    return codes;
+  };
+  EXPECT_EQ(allowed({.key = 2, .multi = true}), "BSO");
+  EXPECT_EQ(allowed({.key = 3, .multi = true, .unbanked = true}), "FO");
+  EXPECT_EQ(allowed({.key = 3, .hashMarkMet = false}), "");
   EXPECT_FALSE(ParseKeyFunctions(std::vector<std::string>{"No code"}));
 }
 

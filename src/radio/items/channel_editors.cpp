@@ -102,6 +102,12 @@ std::string EditScanMembership(const Cell& cell, const Value& lists, int count,
   return Format(included.get() != 0 ? " %s " : "(%s)", EditBitRow(cell, lists, count));
 }
 
+void OpenTxCodeList(const Cell& cell, const CodeTexts& codes, int number,
+                    std::function<void(int)> store) {
+  OpenCodeList(cell, {.initial = number, .store = std::move(store), .width = 22, .title = "Ssel5t"},
+               " %2d   %s", codes);
+}
+
 std::string EditCodeReference(const Cell& cell, const CodeReference& reference) {
   const int number = reference.number.get();
   const bool flag = reference.flag.get() != 0;
@@ -110,8 +116,7 @@ std::string EditCodeReference(const Cell& cell, const CodeReference& reference) 
       reference.number.set(picked);
       if (picked != number) reference.flag.set(0);
     };
-    OpenCodeList(cell, {.initial = number, .store = store, .width = 22, .title = "Ssel5t"},
-                 " %2d   %s", reference.codes);
+    OpenTxCodeList(cell, reference.codes, number, store);
   } else if (support::IsDigit(cell.key)) {
     TypeCodeReference(cell, reference);
   } else if (StepOf(cell.key) != 0 || support::UpperChar(cell.key) == 'L') {

@@ -48,6 +48,9 @@ struct CodeReference {
   bool flagNeedsNumber = false;
 };
 
+// Its first entry is none, so that the place of the one picked is the code's number.
+void OpenTxCodeList(const Cell& cell, const CodeTexts& codes, int number,
+                    std::function<void(int picked)> store);
 std::string EditCodeReference(const Cell& cell, const CodeReference& reference);
 std::string EditTwoToneReference(const Cell& cell, const Value& number, const CodeTexts& codes);
 

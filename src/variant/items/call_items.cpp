@@ -1,7 +1,9 @@
 #include "variant/items/call_items.h"
 
 #include "editor/dialogs/choice_lists.h"
-#include "radio/items/value_editors.h"
+#include "radio/items/channel_editors.h"
+#include "radio/items/setting_editors.h"
+#include "radio/model/digits.h"
 #include "support/decimal.h"
 #include "support/format.h"
 #include "support/text.h"
@@ -16,51 +18,36 @@ using support::Limit;
 using support::Memory;
 
 constexpr int kNumberWidth = 3;
-constexpr int kListWidth = 22;
 
-// Its first entry is none, so that an entry's place is its code's number.
-editor::ChoiceList TxCodeList(const Cell& cell, const TxCodes& codes, int number,
-                              std::function<void(int)> store) {
-  std::vector<std::string> entries{" OFF"};
-  for (int index = 0; index < codes.count(cell.image); ++index) {
-    entries.push_back(Format(" %2d   %s", index + 1, codes.describe(cell, index)));
-  }
-  return {.entries = std::move(entries),
-          .initial = number,
-          .store = std::move(store),
-          .width = kListWidth,
-          .title = "Ssel5t"};
-}
-
-void StoreTypedReference(Memory reference, std::string_view typed, int codes) {
-  std::string text = support::UpperText(typed);
-  reference.Set(kCodeLongTone, std::erase(text, 'L') > 0);
-  if (const auto number = support::ParseInteger(text)) {
-    reference.Set(kCodeNumber, Limit(*number, 0, codes));
-  }
+radio::CodeTexts TextsOf(const Cell& cell, const TxCodes& codes) {
+  return [cell, codes] {
+    std::vector<std::string> texts(codes.count(cell.image));
+    for (int index = 0; index < support::Count(texts); ++index) {
+      texts[index] = codes.describe(cell, index);
+    }
+    return texts;
+  };
 }
 
 }  // namespace
 
 std::string TxCodeReference::operator()(const Cell& cell) const {
   const Memory reference = cell.memory.Sub({at.byte, 1});
-  const int number = reference.Get(kCodeNumber);
-  const bool longTone = reference.Get(kCodeLongTone);
-  const int count = codes.count(cell.image);
+  return radio::EditCodeReference(cell, {.number = editor::ValueAt(reference, kCodeNumber),
+                                         .flag = editor::ValueAt(reference, kCodeLongTone),
+                                         .highest = codes.count(cell.image),
+                                         .codes = TextsOf(cell, codes),
+                                         .flagNeedsNumber = flagNeedsCode});
+}
 
-  if (editor::StepOf(cell.key) != 0 || support::UpperChar(cell.key) == 'L') {
-    if (number != 0 || !flagNeedsCode) reference.Set(kCodeLongTone, !longTone);
-  } else if (cell.key == key::kEnter) {
-    cell.tools.lists.PopupChoiceList(TxCodeList(cell, codes, number, [=](int picked) {
-      if (picked != number) reference.Set(kCodeLongTone, false);
-      reference.Set(kCodeNumber, picked);
-    }));
-  } else if (const auto typed = editor::TypeInto(cell, {.width = kNumberWidth, .extra = "L"})) {
-    StoreTypedReference(reference, *typed, count);
+std::string EditDtmfMemory(const Cell& cell, Memory memory) {
+  const Memory digits = memory.Sub(dtmf::kDigits);
+  const std::string text =
+      radio::DtmfText(digits, std::min(memory.Get(dtmf::kCount), dtmf::kLongest));
+  if (const auto typed = radio::TypeDtmf(cell, text, dtmf::kLongest)) {
+    memory.Set(dtmf::kCount, radio::StoreDtmfText(digits, *typed));
   }
-
-  if (number == 0) return {};
-  return number > count ? "`g***`Z" : Format("%2d%s", number, longTone ? "L" : "");
+  return text;
 }
 
 std::string AnswerBack::operator()(const Cell& cell) const {
@@ -71,15 +58,13 @@ std::string AnswerBack::operator()(const Cell& cell) const {
   if (const int step = editor::StepOf(cell.key); step != 0) {
     byte.set(kAnswerLevels[support::Wrap(choice + step, levels)]);
   } else if (cell.key == key::kEnter) {
-    editor::ChoiceLists& lists = cell.tools.lists;
     auto entries = support::Choices(cell.tools.texts.TextLine(listKey, 1));
     entries.resize(cell.model.pmr ? kAnswerWithCode + 1 : levels);
-    const editor::ChoiceList codeList =
-        TxCodeList(cell, codes, choice == kAnswerWithCode ? byte.get() : 0, byte.set);
-    lists.PopupChoiceList({std::move(entries), choice, [&lists, byte, codeList](int picked) {
-                             if (picked == kAnswerWithCode) return lists.PopupChoiceList(codeList);
-                             byte.set(kAnswerLevels[picked]);
-                           }});
+    const auto store = [cell, byte, choice, texts = TextsOf(cell, codes)](int picked) {
+      if (picked < kAnswerWithCode) return byte.set(kAnswerLevels[picked]);
+      radio::OpenTxCodeList(cell, texts, choice == kAnswerWithCode ? byte.get() : 0, byte.set);
+    };
+    cell.tools.lists.PopupChoiceList({std::move(entries), choice, store});
   } else if (cell.model.pmr) {
     const auto typed = editor::TypeInto(cell, {.width = kNumberWidth});
     if (const auto number = support::ParseInteger(typed.value_or(""))) {

@@ -1,4 +1,4 @@
-// Rows' actions for the settings that name a TX code.
+// Rows' actions for the settings of selective calling.
 #pragma once
 
 #include <functional>
@@ -24,6 +24,8 @@ struct TxCodeReference {
   bool flagNeedsCode = false;  // the "L" cannot be changed while there is no number
   std::string operator()(const Cell& cell) const;
 };
+
+std::string EditDtmfMemory(const Cell& cell, support::Memory memory);
 
 // One of the first `levels` fixed answers or, in a PMR radio, a TX code.
 struct AnswerBack {

@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/choice_lists.h"
 #include "radio/items/channel_editors.h"
+#include "radio/model/squelch.h"
 #include "support/text.h"
 #include "variant/model/scan_lists.h"
 
@@ -30,6 +31,20 @@ std::string ChoiceFromOne::operator()(const Cell& cell) const {
         {std::move(entries), value.get() - 1, [value](int picked) { value.set(picked + 1); }});
   }
   return support::Trim(support::ChoiceText(cell.tools.texts.Text(listKey), value.get()));
+}
+
+std::string SquelchTone::operator()(const Cell& cell) const {
+  const Memory bytes = cell.memory.Sub(pair);
+  const ToneHalf code = GetToneCode(bytes, half);
+  const int tone = code.off ? 0 : std::min(code.number, support::Count(radio::kCtcssTones));
+  radio::EditSquelch(
+      cell, {.tones = radio::kCtcssTones,
+             .tone = code.digital ? std::nullopt : std::optional(tone),
+             .step = [bytes, side = half](int step) { StepToneCode(bytes, side, step); },
+             .storeTone = [bytes, side = half](int picked) { SetToneCode(bytes, side, picked); },
+             .storeText = [bytes, side = half](
+                              std::string_view typed) { ParseToneCodeText(bytes, side, typed); }});
+  return ToneHalfText(bytes, half);
 }
 
 std::string EditChannelSelection(const Cell& cell) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "variant/items/cell.h"
+#include "variant/model/tone_code_pair.h"
 
 namespace zarn::variant {
 
@@ -13,6 +14,13 @@ struct ChoiceFromOne {
   std::string_view listKey;
   support::Bits at;
   int listLine = 1;
+  std::string operator()(const Cell& cell) const;
+};
+
+// One half of a ToneCodePair in Cell::memory.
+struct SquelchTone {
+  support::Block pair;
+  Half half;
   std::string operator()(const Cell& cell) const;
 };
 

@@ -42,13 +42,4 @@ bool KeyPlace::Allows(const KeyFunction& function) const {
   return !has("&") || key < kSideKeys;
 }
 
-int StepKeyFunction(std::span<const KeyFunction> functions, int place, int step, KeyPlace key) {
-  const int count = support::Count(functions);
-  for (int distance = 1; distance < count; ++distance) {
-    const int candidate = support::Wrap(place + distance * step, count);
-    if (key.Allows(functions[candidate])) return candidate;
-  }
-  return place;
-}
-
 }  // namespace zarn::variant

@@ -39,7 +39,4 @@ struct KeyPlace {
   bool Allows(const KeyFunction& function) const;
 };
 
-// The next or previous function that the key allows; the present one when there is no other.
-int StepKeyFunction(std::span<const KeyFunction> functions, int place, int step, KeyPlace key);
-
 }  // namespace zarn::variant

@@ -56,9 +56,7 @@ std::string Document::Preview(std::optional<std::string_view> beginning) const {
   if (!beginning) return "`c? Cannot read`Z";
   const auto header = ReadDataHeader(*beginning, HeaderKind::kDataFile);
   if (header) return "# " + screen::EscapeMarkup(header->comment);
-  const bool foreign =
-      header.Error() == HeaderFault::kOtherModel || header.Error() == HeaderFault::kNewerVersion;
-  return foreign ? "`c? Another Model`Z" : "`c--------`Z";
+  return IsForeign(header.Error()) ? "`c? Another Model`Z" : "`c--------`Z";
 }
 
 void Document::RememberModel(editor::Settings& settings) const {

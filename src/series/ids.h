@@ -69,6 +69,9 @@ enum : editor::ItemId {
   kAudioMode, kStun, kCallScan,
   kTime5C, kRxDigitFlags, kTime63, kTime6F, kTime72, kTime6E, kTime123, kTime60,
 
+  // In the group call's row, in place of the tones and the code
+  kGroupTones = 207, kGroupCode,
+
   // Common settings
   kFourDigitCode = 101, kFirstCommentHalf, kSecondCommentHalf, kValue40, kValue42, kOption50Bit0,
   kTime6B, kTime6C, kTime6D, kTime68 = 111, kTime69, kOption53Bit5, kOption53Bit4, kTime6A, kTime58,
@@ -76,7 +79,7 @@ enum : editor::ItemId {
   kScramblerType = 126, kScramblerGroup, kSyncCapture, kToneTiming,
 
   // User tones
-  kUserTone = 137, kLowestAccepted, kHighestAccepted, kFormatTimeA, kFormatTimeB, kFormatTimeC,
+  kDigitTone = 137, kLowestAccepted, kHighestAccepted, kFormatTimeA, kFormatTimeB, kFormatTimeC,
 
   // Expert settings
   kTime56 = 153, kTime57, kPolarity51Bit7, kPolarity51Bit6, kUserSquelchTone, kOption52Bit0,

@@ -5,7 +5,6 @@
 
 #include "series/model/channels.h"
 #include "series/model/conversion.h"
-#include "series/model/key_functions.h"
 #include "series/model/records.h"
 #include "series/sample_radio.h"
 
@@ -161,16 +160,6 @@ TEST(SeriesChannels, InsertAndDeleteStayInTheirBankAndMoveTheMarks) {
   DeleteChannel(radio, 1);
   EXPECT_EQ(frequency(1) + frequency(14) + frequency(15), "FF0000150350150400");
   EXPECT_EQ(radio.Hex(kMarks), "0E010F");
-}
-
-TEST(SeriesKeys, SteppingSkipsWhatDoesNotSuitAndEndsWhenNothingDoes) {
-  SampleRadio radio(kLargeLmr);
-  const auto functions = OfferedKeyFunctions(SampleKeyLines(), radio.model);
-  EXPECT_EQ(StepKeyFunction(functions, 6, +1, radio.image), 30);
-  EXPECT_EQ(StepKeyFunction(functions, 99, -1, radio.image), 30);
-  EXPECT_EQ(StepKeyFunction(std::span(functions).subspan(7, 1), 5, +1, radio.image), 5);
-  Memory(radio.image).Set(kUnbanked, false);
-  EXPECT_EQ(StepKeyFunction(functions, 6, +1, radio.image), 7);
 }
 
 }  // namespace

@@ -52,7 +52,13 @@ std::string UserTone::operator()(const Cell& cell) const {
 std::string WindowEdge::operator()(const Cell& cell) const {
   const Memory window = cell.image.Sub(windows[cell.row]);
   const Memory edge = window.Sub(upper ? kUpperDivider : kLowerDivider);
-  if (const auto tone = TypeFiveTone(cell, ToneOf(edge))) FitToneFrequency(edge, *tone);
+  if (const auto tone = TypeFiveTone(cell, ToneOf(edge))) {
+    if (fitted) {
+      FitToneFrequency(edge, *tone);
+    } else {
+      ToneToDividerRecord(edge, *tone);
+    }
+  }
   const bool reversed = upper && ToneOf(window.Sub(kLowerDivider)) > ToneOf(edge);
   return support::FormatNumberRight(ToneOf(edge), kFiveToneWidth) + (reversed ? "*" : "");
 }

@@ -25,6 +25,7 @@ struct UserTone {
 struct WindowEdge {
   support::Table windows;
   bool upper;
+  bool fitted = true;  // to a tone that both kinds of signalling unit can make
   std::string operator()(const Cell& cell) const;
 };
 

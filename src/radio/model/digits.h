@@ -30,6 +30,7 @@ constexpr int DigitMaskBit(int digit) { return 0x80 >> digit; }
 struct ToneCode {
   std::array<std::uint8_t, 4> digits{};
   int mask = 0;
+  bool operator==(const ToneCode&) const = default;
 };
 
 // Without padding: "+" for a masked digit, "*" for the group digit.

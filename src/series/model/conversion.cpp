@@ -32,7 +32,7 @@ WorkRecord CarryOver(const WorkRecord& old, WorkRecord fresh) {
 
 void ConvertForPmrChange(const Radio& radio) {
   radio.image.Restore(radio.initial, kGeneralSettings, kDtmfMemories.All(), kSignallingTables,
-                      kScanListNames.All(), kCodeNames.All(), kOpeningText, kDecodeNames.All());
+                      kScanListNames.All(), kCodeNames.All(), kCommonText, kDecodeNames.All());
   for (int channel = 0; channel < kAllChannels; ++channel) {
     const RecordId id = ChannelId(radio.model, channel);
     ChangeRecord(radio, id, [&](WorkRecord& record) {

@@ -12,8 +12,6 @@ namespace zarn::series {
 namespace {
 
 constexpr Version kFirstVersion{.major = 1, .minor = 0};
-// Tells the radio that the maker's adjustments are among the data.
-constexpr int kMakerVersion = 0;
 
 support::Result<ImageRecord, LoadFault> ParseImageFile(std::string_view file) {
   if (radio::ErrorReportCode(file)) return LoadFault::kErrorReport;
@@ -50,8 +48,7 @@ std::optional<LoadFault> CheckImage(const ImageRecord& record, LoadMap reference
   return std::nullopt;
 }
 
-std::string FormatFile(ConstMemory image, Model model, Block base, int versionMajor) {
-  const std::string version = support::Format("%04d", 100 * versionMajor);
+std::string FormatFile(ConstMemory image, Model model, Block base, std::string_view version) {
   return radio::FormatHeaderLines(kModelCode, version, image.Get(kComment)) +
          radio::FormatDataLines(image, base) +
          (model.extended ? radio::FormatDataLines(image, kExtensionMemory) : "");
@@ -94,8 +91,12 @@ support::Result<ImageRecord, LoadFault> ReadDataFile(
   return record;
 }
 
+std::string VersionText(Version version, bool makerMode) {
+  return support::Format("%04d", makerMode ? 0 : 100 * version.major);
+}
+
 std::string WriteDataFile(ConstMemory image, Model model) {
-  return FormatFile(image, model, kBaseMemory, kCurrentVersion.major);
+  return FormatFile(image, model, kBaseMemory, VersionText(kCurrentVersion, false));
 }
 
 std::string WriteExchangeFile(const Radio& radio, Version version, bool makerMode,
@@ -106,8 +107,8 @@ std::string WriteExchangeFile(const Radio& radio, Version version, bool makerMod
   ConvertVersion(copy, kCurrentVersion, version);
   NormaliseImage(copy, keyFunctionLines);
   copy.image.Set(kDataVersion, version.major);
-  return makerMode ? FormatFile(bytes, radio.model, kBaseMemory, kMakerVersion)
-                   : FormatFile(bytes, radio.model, kDealerMemory, version.major);
+  return FormatFile(bytes, radio.model, makerMode ? kBaseMemory : kDealerMemory,
+                    VersionText(version, makerMode));
 }
 
 }  // namespace zarn::series

@@ -56,6 +56,9 @@ support::Result<ImageRecord, LoadFault> ReadDataFile(std::string_view file, Data
                                                      const InitialImages& initial,
                                                      std::span<const std::string> keyFunctionLines);
 
+// Four digits. In maker mode they tell the radio that the maker's adjustments are among the data.
+std::string VersionText(Version version, bool makerMode);
+
 // The image must be normalised.
 std::string WriteDataFile(ConstMemory image, Model model);
 // Writes a copy, converted to the radio's version. Only the maker writes the maker's adjustments.

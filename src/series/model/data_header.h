@@ -17,6 +17,11 @@ enum class HeaderKind {
 
 enum class HeaderFault { kErrorReport, kMalformed, kOtherModel, kNewerVersion };
 
+// The header is sound, but this editor is not for it.
+constexpr bool IsForeign(HeaderFault fault) {
+  return fault == HeaderFault::kOtherModel || fault == HeaderFault::kNewerVersion;
+}
+
 // The unit in the radio's option socket.
 enum class OptionUnit { kNone, kTwoTone, kTrunking, kUnknown };
 enum class Scrambler { kNone, kOu249, kOu250 };

@@ -42,14 +42,4 @@ std::optional<int> FindKeyFunction(std::span<const KeyFunction> functions, int c
   return std::nullopt;
 }
 
-int StepKeyFunction(std::span<const KeyFunction> functions, int code, int step, ConstMemory image) {
-  const int count = support::Count(functions);
-  const int place = FindKeyFunction(functions, code).value_or(0);
-  for (int distance = 1; distance <= count; ++distance) {
-    const KeyFunction& candidate = functions[support::Wrap(place + distance * step, count)];
-    if (candidate.Suits(image)) return candidate.code;
-  }
-  return code;
-}
-
 }  // namespace zarn::series

@@ -33,7 +33,5 @@ struct KeyFunction {
 std::vector<KeyFunction> OfferedKeyFunctions(std::span<const std::string> lines, Model model);
 // The place of the function in the list.
 std::optional<int> FindKeyFunction(std::span<const KeyFunction> functions, int code);
-// The code of the next or previous function that suits the image; this one when there is none.
-int StepKeyFunction(std::span<const KeyFunction> functions, int code, int step, ConstMemory image);
 
 }  // namespace zarn::series

@@ -47,7 +47,6 @@ constexpr Byte kFirstDtmfMemory{0x049};
 constexpr Block kLastChannelOfBank{.byte = 0x075, .size = 5};
 constexpr Block kFirstChannelOfBank{.byte = 0x07B, .size = 5};
 
-constexpr Byte kGroupDigit{0x04D};
 constexpr Bit kUnbanked{.byte = 0x051, .bit = 2};
 constexpr Bit kPmr{.byte = 0x051, .bit = 3};
 constexpr Bit kExtended{.byte = 0x051, .bit = 4};
@@ -61,6 +60,7 @@ constexpr Table kCharacterPatterns{.byte = 0x0A0, .size = 2, .count = 16};
 constexpr Table kToneWords{.byte = 0x0C0, .size = 2, .count = 15};
 constexpr Table kDividerPairs{.byte = 0x0DE, .size = 4, .count = 15};
 constexpr Table kTwoTones{.byte = 0x0DE, .size = 8, .count = 3};
+constexpr int kStandardFormats = 9;
 
 constexpr Table kDtmfMemories{.byte = 0x140, .size = 9, .count = 7};
 constexpr Table kScanLists{.byte = 0x184, .size = 6, .count = 10};
@@ -73,7 +73,7 @@ constexpr int kNameLength = 8;
 constexpr Table kScanListNames{.byte = 0x550, .size = kNameLength, .count = 10};
 constexpr Table kBaseChannelNames{.byte = 0x5A0, .size = kNameLength, .count = 32};
 constexpr Table kCodeNames{.byte = 0x6A0, .size = kNameLength, .count = 32};
-constexpr Block kOpeningText{.byte = 0x7A0, .size = kNameLength};
+constexpr Block kCommonText{.byte = 0x7A0, .size = kNameLength};
 constexpr Table kDecodeNames{.byte = 0x7A8, .size = kNameLength, .count = 9};
 constexpr Block kBaseMakerText{.byte = 0x7F8, .size = 8};
 

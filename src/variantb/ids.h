@@ -117,6 +117,9 @@ enum : editor::ItemId {
   kTableTxTone,
   kCharacter,
   kFirstCallSetting,
+  // What the group call's row has in place of digits or tones.
+  kGroupDigits = 191,
+  kGroupTones,
   kFirstScanSetting = 222,
 };
 }
@@ -132,8 +135,6 @@ enum : int {
   kTxFrequency,
   kCharacters,
   kRxFrequency,
-  kChannels = 100,
-  kBankedChannels,
 };
 }
 

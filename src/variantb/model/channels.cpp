@@ -68,10 +68,6 @@ void DeleteChannel(Memory image, ConstMemory initial, int channel) {
   ShiftIn(image, initial).Delete(channel, LastShifted(image, channel));
 }
 
-bool InsertLosesChannel(ConstMemory image, int channel) {
-  return ChannelInUse(image, LastShifted(image, channel));
-}
-
 void ClampChannelMarkers(Memory image) {
   const int last = variant::UsableChannels(image, ModelOf(image)) - 1;
   const auto clamp = [&](Byte marker) { image.Set(marker, std::min(image.Get(marker), last)); };

@@ -24,8 +24,6 @@ ClipSlot CopyChannelToClip(ConstMemory image, int channel);
 void ClearChannel(Memory image, ConstMemory initial, int channel);
 void InsertChannel(Memory image, ConstMemory initial, int channel);
 void DeleteChannel(Memory image, ConstMemory initial, int channel);
-// Whether an insertion would push a channel in use off the end of its bank or list.
-bool InsertLosesChannel(ConstMemory image, int channel);
 
 // Pulls the markers A, B and E down to a channel that the radio can select.
 void ClampChannelMarkers(Memory image);

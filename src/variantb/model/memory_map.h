@@ -74,6 +74,7 @@ constexpr std::array<Bits, 5> kFixedSettings{Bit{0x00C, 6}, Byte{0x049}, Bit{0x0
 constexpr std::array<Bits, 3> kUnusedFlags{{{0x055, 0, 2}, {0x055, 3, 2}, {0x055, 6, 1}}};
 
 constexpr Block kComment{0x080, 32};
+constexpr Table kCommentHalves{.byte = kComment.byte, .size = 16, .count = 2};
 constexpr Table kProgrammableCharacters{.byte = 0x0A0, .size = 2, .count = 16};
 
 // A PMR radio keeps its 15 user tones here. An LMR radio has the two tones that it sends in the

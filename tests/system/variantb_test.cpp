@@ -1,0 +1,40 @@
+// The built edition B and the clone transfer program against the simulated radio.
+#include <gmock/gmock.h>
+
+#include "harness/editor_session.h"
+#include "support/hex.h"
+
+namespace zarn {
+namespace {
+
+using testing::HasSubstr;
+
+std::string RadioBytes(simulator::Line& line, int address, int count) {
+  const simulator::Bench bench = line.Inspect();
+  return support::BytesToHex(std::span(bench.radio->memory).subspan(address, count));
+}
+
+class VariantBSystem : public testing::TestWithParam<const char*> {};
+
+TEST_P(VariantBSystem, ReadsEditsSavesReloadsPrintsAndWrites) {
+  harness::EditorSession session("XK5530B", GetParam());
+  session.Start();
+  session.Expect("<A-c>r", "Transfer completed.");
+  session.Expect("", "155.01000");
+  session.Expect("146.5125<Enter><A-f>sdepot<Enter>", "Saving completed: DEPOT.ZCF");
+  session.Quit();
+
+  session.Start({"depot"});
+  session.Expect("", "146.51250");
+  session.Expect("<A-p>c<A-c>wy", "Transfer completed.");
+  EXPECT_THAT(session.Home().Read("PRINTER.TXT"), HasSubstr("146.51250"));
+  EXPECT_EQ(RadioBytes(session.Line(), 0x350, 3), "146512");
+  EXPECT_EQ(RadioBytes(session.Line(), 0x7F8, 8), "5A41524E20496E63");
+  session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, VariantBSystem,
+                         testing::Values("lmr,small", "lmr,large", "pmr,small", "pmr,large"));
+
+}  // namespace
+}  // namespace zarn

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "harness/key_script.h"
+#include "series/program.h"
 #include "simulator/samples.h"
 #include "support/format.h"
 #include "support/hex.h"
@@ -90,6 +91,12 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 
 std::vector<Subject> Subjects() {
   std::vector<Subject> subjects = {{"XK7710", "", &ScriptedEditor::Open<trunk::Program>}};
+  for (const std::string model : {"lmr,small", "lmr,large", "pmr,small", "pmr,large"}) {
+    subjects.push_back({"RPT4350",
+                        model,
+                        &ScriptedEditor::Open<series::Program>,
+                        {{0x000, 4}, {0x7F8, 8}, {0x1EF8, 8}}});
+  }
   return subjects;
 }
 

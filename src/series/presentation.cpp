@@ -1,6 +1,5 @@
 #include "series/presentation.h"
 
-#include "editor/panels/panels.h"
 #include "screen/markup.h"
 #include "series/ids.h"
 #include "support/format.h"
@@ -82,7 +81,8 @@ std::string Presentation::PageHeader(std::string_view fileName) const {
 }
 
 void Presentation::PaintDesktop(screen::Screen& screen) const {
-  screen.PaintDesktop(editor::DesktopCell(environment_.texts));
+  constexpr screen::Attribute kDarkGrey = 0x08;
+  screen.PaintDesktop({static_cast<std::uint8_t>(screen::glyph::kFullBlock), kDarkGrey});
 }
 
 std::string Presentation::Comment() const {

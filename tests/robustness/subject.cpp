@@ -10,6 +10,7 @@
 #include "support/hex.h"
 #include "support/text.h"
 #include "trunk/program.h"
+#include "variantb/program.h"
 
 namespace zarn::robustness {
 namespace {
@@ -96,6 +97,10 @@ std::vector<Subject> Subjects() {
                         model,
                         &ScriptedEditor::Open<series::Program>,
                         {{0x000, 4}, {0x7F8, 8}, {0x1EF8, 8}}});
+    subjects.push_back({"XK5530B",
+                        model,
+                        &ScriptedEditor::Open<variantb::Program>,
+                        {{0x000, 4}, {0x7F8, 8}, {0xFF8, 8}}});
   }
   return subjects;
 }

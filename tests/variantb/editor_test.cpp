@@ -93,7 +93,7 @@ TEST(EditionB, SettingCellsReachTheirBytes) {
           {33, 0, "<BS>", "Function 2", 0x039, "050402"},
           {35, 0, "<Enter><PgDn><PgDn><Enter><Down><Enter>", "Function 25       Hi", 0x050, "40"},
           {41, 0, "<Enter><PgDn><Enter>", "Mode 6, no banks", 0x052, "A0"},
-          {44, 0, "Fleet<Enter>", "Fleet", 0x054, "A2"},
+          {44, 0, "Fleet<Enter>", "Fleet", 0x054, "A1"},
           {45, 0, "<Enter><Down><Enter>", "Type 2", 0x051, "1A"},
           {48, 0, "5<Enter>", "5", 0x041, "FF"},
           {51, 0, "  ", "Mode 3", 0x07F, "10"},
@@ -201,6 +201,22 @@ TEST(EditionB, TheSheetMenuFollowsModelAndMode) {
   EXPECT_EQ(hotKeys(), "MKDOSRTUCV");
   EXPECT_EQ(pc.Current().defined.id, sheet::kChannels);
   EXPECT_THAT(pc.Row(2), HasSubstr("PMR Simple+"));
+}
+
+TEST(EditionB, StoredSettingsAreLimitedAndTheDesktopIsTiled) {
+  ScriptedEdition pc(kPmrMulti);
+  std::string settings = pc.ProgramDir().Read("XK5530B.ENV");
+  EXPECT_EQ(settings.size(), 122U);
+  settings.replace(0, 4, "\5\0\xFF\xFF", 4);
+  settings[8] = 7;
+  pc.ProgramDir().Write("XK5530B.ENV", settings);
+  pc.ProgramDir().Write("XK5530B.OVL",
+                        "#bg0\nab`ec\n`e\n#\n" + pc.ProgramDir().Read("XK5530B.OVL"));
+  pc.Open<Program>();
+  pc.Type("<A-s>o");
+  EXPECT_THAT(pc.Row(2), HasSubstr("PMR Simple"));
+  EXPECT_THAT(pc.Row(20), HasSubstr("abcabcabc"));
+  EXPECT_THAT(pc.Row(21), Not(HasSubstr("a")));
 }
 
 TEST(EditionB, PrintingReachesEveryChannelAndTheOwnCharacters) {

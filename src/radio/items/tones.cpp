@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "radio/model/tone_divider.h"
 #include "support/decimal.h"
 #include "support/format.h"
 #include "support/text.h"
@@ -12,7 +11,6 @@ namespace {
 
 using support::Memory;
 
-constexpr std::string_view kUnsetTone = "`g*****`Z";
 constexpr int kCallToneWidth = 7;
 constexpr int kFiveToneWidth = 5;
 
@@ -41,12 +39,14 @@ std::string CallTone::operator()(const Cell& cell) const {
 
 std::string UserTone::operator()(const Cell& cell) const {
   const Memory word = cell.image.Sub(words[cell.row]);
-  const int shown = RoundTone(ToneWordToTone(word));
+  const int shown = RoundTone(codec.toneOfWord(word));
   if (const auto tone = TypeFiveTone(cell, shown)) {
-    ToneToToneWord(word, *tone);
-    FitDecodeWindow(cell.image.Sub(windows[cell.row]), RoundTone(ToneWordToTone(word)));
+    codec.storeWord(word, *tone);
+    FitDecodeWindow(cell.image.Sub(windows[cell.row]), RoundTone(codec.toneOfWord(word)),
+                    codec.storeEdge);
   }
-  return shown == 0 ? std::string(kUnsetTone) : support::FormatNumberRight(shown, kFiveToneWidth);
+  return shown == 0 ? std::string(codec.unsetText)
+                    : support::FormatNumberRight(shown, kFiveToneWidth);
 }
 
 std::string WindowEdge::operator()(const Cell& cell) const {

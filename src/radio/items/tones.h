@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "radio/items/value_editors.h"
+#include "radio/model/tone_divider.h"
 #include "support/memory.h"
 
 namespace zarn::radio {
@@ -14,10 +16,21 @@ struct CallTone {
   std::string operator()(const Cell& cell) const;
 };
 
+constexpr std::string_view kUnsetTone = "`g*****`Z";
+
+// How a radio keeps the tones of five-tone digits and the edges of their windows.
+struct ToneCodec {
+  double (*toneOfWord)(support::ConstMemory word) = ToneWordToTone;
+  void (*storeWord)(support::Memory word, double tone) = ToneToToneWord;
+  StoreEdge storeEdge = FitToneFrequency;
+  std::string_view unsetText = kUnsetTone;
+};
+
 // The tone word of the row's five-tone digit. Typing it also sets the digit's decode window.
 struct UserTone {
   support::Table words;
   support::Table windows;
+  ToneCodec codec;
   std::string operator()(const Cell& cell) const;
 };
 

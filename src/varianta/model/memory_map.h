@@ -42,6 +42,7 @@ constexpr Byte kImageVersion{0x002};
 constexpr Bit kPmr{.byte = 0x003, .bit = 6};
 constexpr Bit kMulti{.byte = 0x003, .bit = 5};
 constexpr Bit kExtendedText{.byte = 0x003, .bit = 4};
+constexpr Block kMakerValues{0x004, 0x01C};
 constexpr Block kComment{0x020, 16};
 
 constexpr Block kMakerName{0x0FC, 4};
@@ -95,7 +96,10 @@ constexpr Bit kScanIncluded{.byte = 11, .bit = 1};
 constexpr Bit kMode{.byte = 11, .bit = 0};
 constexpr Bits kSwitchActions{.byte = 12, .low = 4, .width = 4};
 constexpr Bit kLmrModeCopy{.byte = 12, .bit = 2};
+constexpr Bit kAutoReset{.byte = 12, .bit = 1};
 constexpr Bit kPmrAutoReset{.byte = 12, .bit = 0};
+constexpr Bit kIdAtEnd{.byte = 15, .bit = 7};
+constexpr Bit kSendsId{.byte = 15, .bit = 6};
 constexpr Block kTxCodes{16, 3};  // PMR only, each a code number and its flag
 }  // namespace channel
 
@@ -114,6 +118,7 @@ constexpr Byte kText{5};
 constexpr Byte kAnswerBack{7};  // a TX code counted from 1, or one of three fixed values
 constexpr Bits kAudio{.byte = 8, .low = 6, .width = 2};
 constexpr Bit kShowsId{.byte = 9, .bit = 6};
+constexpr Bit kOptionA{.byte = 9, .bit = 5};
 }  // namespace rx_code
 
 // TX codes (PMR only) grow upwards and DTMF memories downwards in one area: each DTMF memory takes

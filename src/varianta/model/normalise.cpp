@@ -25,7 +25,8 @@ void NormaliseChannel(Memory record, ConstMemory initial, variant::Model model) 
 
 void NormaliseChannels(Memory image, ConstMemory initial) {
   for (int channel = 0; channel < variant::kMultiChannels; ++channel) {
-    const bool behindLastBank = HasBanks(image) && channel >= UsableChannelCount(image);
+    const bool behindLastBank =
+        variant::HasSeveralBanks(image, ModelOf(image)) && channel >= UsableChannelCount(image);
     if (behindLastBank || !ChannelInUse(image, channel)) ClearChannel(image, initial, channel);
     const Block record = ChannelRecordAt(image, channel);
     NormaliseChannel(image.Sub(record), initial.Sub(record), ModelOf(image));
@@ -71,17 +72,10 @@ void NormaliseCommonSettings(Memory image, ConstMemory initial) {
   if (!image.Get(kMulti)) image.Restore(initial, kMultiAccess1, kMultiAccess2);
   if (image.Get(kPmr)) return image.Restore(initial, kLmrRxTime);
 
-  image.Restore(initial, variant::kGroupDigit, kSpecialDigit1, kSpecialDigit2, kDisplayType,
+  image.Restore(initial, radio::kGroupDigit, kSpecialDigit1, kSpecialDigit2, kDisplayType,
                 kFiveToneTimes, kRxCodeTime, kTxCodeTime, kPmrTimer);
   image.Set(kDtmfCount, kDtmfMemories.count);
   image.Set(kTxCodeOption, false);
-}
-
-void NormaliseScanLists(Memory image) {
-  if (!image.Get(variant::kUnbanked)) return;
-  for (int list = 0; list < kScanListPlanes.count; ++list) {
-    image.Sub(kScanListPlanes[list]).Set(plane::kBankMode, false);
-  }
 }
 
 void RestoreTextNumbers(Memory image, ConstMemory initial) {
@@ -110,10 +104,14 @@ void NormaliseImage(Memory image, ConstMemory initial) {
   NormaliseRxCodes(image, initial);
   NormaliseTxCodes(image, initial);
   NormaliseCommonSettings(image, initial);
-  NormaliseScanLists(image);
+  for (int list = 0; list < kScanListPlanes.count; ++list) ClearPlaneFlag(image, list);
   if (!image.Get(kMulti)) RestoreTextNumbers(image, initial);
   NormaliseTexts(image);
   if (image.Get(kExtendedText)) SealExtendedArea(image);
+}
+
+void ClearPlaneFlag(Memory image, int list) {
+  if (image.Get(variant::kUnbanked)) image.Sub(kScanListPlanes[list]).Set(plane::kBankMode, false);
 }
 
 bool ExtendedAreaIntact(ConstMemory image) {

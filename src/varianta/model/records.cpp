@@ -10,8 +10,6 @@ variant::Model ModelOf(ConstMemory image) {
 
 int UsableChannelCount(ConstMemory image) { return variant::UsableChannels(image, ModelOf(image)); }
 
-bool HasBanks(ConstMemory image) { return image.Get(kMulti) && !image.Get(variant::kUnbanked); }
-
 Block ChannelRecordAt(ConstMemory image, int channel) {
   const Table low = image.Get(kPmr) ? kPmrLowChannels : kLmrLowChannels;
   const Table high = image.Get(kPmr) ? kPmrHighChannels : kLmrHighChannels;

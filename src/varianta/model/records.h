@@ -8,8 +8,6 @@ namespace zarn::varianta {
 variant::Model ModelOf(ConstMemory image);
 
 int UsableChannelCount(ConstMemory image);
-// A Simple radio's single bank does not count.
-bool HasBanks(ConstMemory image);
 Block ChannelRecordAt(ConstMemory image, int channel);
 bool ChannelInUse(ConstMemory image, int channel);
 

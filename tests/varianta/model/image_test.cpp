@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "radio/model/tone_divider.h"
 #include "varianta/images.h"
 #include "varianta/model/channel_frequency.h"
 #include "varianta/model/channels.h"
@@ -9,7 +8,6 @@
 #include "varianta/model/model_change.h"
 #include "varianta/model/normalise.h"
 #include "varianta/model/records.h"
-#include "varianta/model/user_tones.h"
 
 namespace zarn::varianta {
 namespace {
@@ -120,18 +118,6 @@ TEST(CodeArea, MoreDtmfMemoriesTakeTheLastTxCodes) {
   EXPECT_TRUE(DtmfCountLosesData(image, 5));
   SetDtmfCount(image, initial, 5);
   EXPECT_EQ(Hex(image, 0x3AC, 14), "FFFFFFFF000000FFFFFFFF000000");
-}
-
-TEST(UserTones, ATypedToneSetsItsCodeAndAWindowAroundIt) {
-  MemoryImage image = BlankImage(kPmrSimple).memory;
-  StoreToneFrequency(image, 0, 1000);
-  StoreToneFrequency(image, 1, 100);
-  EXPECT_EQ(Hex(image, 0x244, 4), "03F009D8");
-  const Memory window = Memory(image).Sub(kUserToneWindows[0]);
-  EXPECT_EQ(WindowEdge(window.Sub(radio::kLowerDivider)), 979);
-  EXPECT_EQ(WindowEdge(window.Sub(radio::kUpperDivider)), 1020);
-  StoreWindowEdge(window.Sub(radio::kLowerDivider), 1000);
-  EXPECT_EQ(Hex(image, 0x264, 2), "1207");
 }
 
 }  // namespace

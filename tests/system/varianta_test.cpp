@@ -1,0 +1,52 @@
+// The built edition A and its transfer program against the simulated radio.
+#include <gmock/gmock.h>
+
+#include "harness/editor_session.h"
+
+namespace zarn {
+namespace {
+
+using testing::HasSubstr;
+
+std::string RadioBytes(simulator::Line& line, support::Block block) {
+  const simulator::Bench bench = line.Inspect();
+  return support::ConstMemory(bench.radio->memory).Get(block);
+}
+
+class EditionASystem : public testing::TestWithParam<const char*> {};
+
+TEST_P(EditionASystem, ReadsEditsSavesReloadsPrintsAndWrites) {
+  harness::EditorSession session("XK5530A", GetParam());
+  session.Start();
+  session.Expect("<A-c>r", "Transfer completed.");
+  session.Expect("<Right>146.00625<Enter><A-f>sdepot<Enter>", "Saving completed: DEPOT.ZCF");
+  session.Quit();
+
+  session.Start({"depot"});
+  session.Expect("", "146.00625");
+  session.Expect("<A-p>a<A-c>wy", "Transfer completed.");
+  EXPECT_THAT(session.Home().Read("PRINTER.TXT"),
+              AllOf(HasSubstr("DEPOT.ZCF ("), HasSubstr("146.00625"), HasSubstr("Memory 8")));
+  EXPECT_EQ(RadioBytes(session.Line(), {0x100, 3}), "\x14\x60\x06");
+  EXPECT_EQ(RadioBytes(session.Line(), {0x0FC, 4}), "ZARN");
+  session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EditionASystem,
+                         testing::Values("lmr,small", "lmr,large", "pmr,small", "pmr,large"));
+
+TEST(EditionAExtendedTexts, NamesMoveWithTheirChannelsAndReachTheRadio) {
+  harness::EditorSession session("XK5530A", "pmr,large,text");
+  session.Start();
+  session.Expect("<A-c>r", "Transfer completed.");
+  session.Expect("<Ins><Right>150<Enter><Right*4>Harbour<Enter>", "Harbour");
+  session.Expect("<A-c>wy", "Transfer completed.");
+  EXPECT_EQ(RadioBytes(session.Line(), {0x15E0, 24}), "YARD    DISPATCHHarbour ");
+
+  // Only an extended area whose checksums are right is read.
+  session.Expect("<Left*5><Del>y", "Delete CH");
+  session.Expect("<A-c>ry", "Harbour");
+}
+
+}  // namespace
+}  // namespace zarn

@@ -27,6 +27,45 @@ class SeriesEditor : public testing::Test {
     pc_.Type("<Up>");
   }
 
+  struct Edit {
+    editor::ItemId id;
+    int row;
+    const char* keys;
+    const char* shown;
+    Block at;
+    const char* bytes;
+  };
+
+  // Each edit starts from what the ones before it have left.
+  void Expect(std::initializer_list<Edit> edits) {
+    for (const Edit& edit : edits) {
+      SCOPED_TRACE(testing::Message() << "item " << edit.id << ", keys " << edit.keys);
+      pc_.GoTo(edit.id, edit.row);
+      pc_.Type(edit.keys);
+      EXPECT_EQ(pc_.CellText(), edit.shown);
+      EXPECT_EQ(pc_.Hex(edit.at), edit.bytes);
+    }
+  }
+
+  // The transfer program gives these answers to an identify and to any other job.
+  void Answer(const std::string& identity, const std::string& result) {
+    pc_.Programs().onSpawn = [=, this](const platform::Command& command) {
+      const std::string& job = command.arguments.at(2);
+      if (job.starts_with("/JW")) written_ = pc_.ProgramDir().Read("RPT4350.ZCT");
+      std::string answer = job.starts_with("/JI") ? identity : result;
+      if (job == "/JT") answer = " 9999\r\n";
+      if (job.starts_with("/JI1705,8")) answer = "17058200\r\n#Harbour fleet   \r\n";
+      pc_.ProgramDir().Write("RPT4350.ZCT", answer);
+      return 0;
+    };
+  }
+
+  static std::string Identity(std::string_view version, std::string_view flags) {
+    return "1705" + std::string(version) + "\r\n#" + std::string(35, ' ') + std::string(flags) +
+           "\x47\x02\r\n";
+  }
+
+  std::string written_;
   harness::ScriptedEditor pc_{{"RPT4350.OVL", "RPT4350L.INI", "RPT4350P.INI"}};
 };
 
@@ -38,6 +77,211 @@ TEST_P(EveryModel, HasEveryCellListAndHelpPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, EveryModel, testing::Range(0, 4));
+
+TEST_F(SeriesEditor, ChannelCellsReachTheRightBytes) {
+  Open(kLargePmr);
+  constexpr Block kFrequencies{0x1D4, 6};
+  constexpr Block kTones{0x1DA, 3};
+  Expect({
+      {1, 1, "155.001<Enter>", "\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0", kFrequencies,
+       "FF0000150000"},
+      {1, 1, "155.0125<Enter>", "155.01250", kFrequencies, "155012155012"},
+      {1, 1, ".5<Enter><BS>", "155.50000n", kFrequencies, "155500155500"},
+      {2, 1, " ", "Inhibit", kFrequencies, "155500955500"},
+      {2, 1, "800<Enter>", "799.99500", kFrequencies, "155500799995"},
+      {1, 1, "45<Enter> ", "45.00000n", kFrequencies, "845000799995"},
+      {2, 1, "=<Enter>", "<-", kFrequencies, "845000045000"},
+      {149, 1, "<Enter><Down*3><Enter>", "Ei", kMarks, "010000"},
+      {3, 1, "<BS>", "USER", kTones, "033033"},
+      {3, 1, "88.5<Enter>88.6<Enter>23<Enter>", "88.5", kTones, "009009"},
+      {4, 1, "023i<Enter>", "023I", kTones, "009613"},
+      {3, 1, "<Enter><Down><Left><Enter>", "67.0", kTones, "000613"},
+      {4, 1, "<Enter><Enter>754<Enter> ", "754I", kTones, "0007EC"},
+      {5, 1, "Yard`<PgDn><Enter>", "Yard`A", {0x5A8, 8}, "5961726460102020"},
+      {5, 1, "<Enter><Home><Enter>", "", {0x1DE, 1}, "02"},
+      {151, 1, "0<BS>", "(_________0)", {0x1BA, 1}, "40"},
+      {17, 1, "40l<Enter>", "32L", {0x1E4, 3}, "A00000"},
+      {19, 1, "<Enter><Down*2><Enter>l", "2L", {0x1E4, 3}, "A00082"},
+      {21, 1, "18", "1______8", {0x1E7, 1}, "81"},
+      {23, 1, "<BS>", "255", {0x1E2, 1}, "FF"},
+      {148, 8, "100.0<Enter>", "100.0", {0x1EB8, 3}, "80000D"},
+  });
+}
+
+TEST_F(SeriesEditor, FiveToneCellsReachTheRightBytes) {
+  Open(kSmallPmr);
+  Expect({
+      {64, 31, "1g2<Enter>", "1*2", {0x4FA, 4}, "1A2FFFFF"},
+      {65, 31, "7", "______7", {0x4FE, 1}, "02"},
+      {70, 31, " ", "ON", {0x4FF, 1}, "00"},
+      {82, 0, "12+4<Enter>", "12+4", {0x505, 5}, "1204FFFF20"},
+      {83, 0, "Base<Enter> ", "(ID-Dec)", {0x50C, 1}, "41"},
+      {83, 0, " Van<Enter>", "Van", {0x50C, 1}, "05"},
+      {86, 0, "<BS>", "Rp2", {0x50A, 1}, "FF"},
+      {86, 0, "<Enter><Down><Enter><Down*5><Enter>", "5", {0x50A, 1}, "05"},
+      {86, 0, "40<Enter>", "32", {0x50A, 1}, "20"},
+      {86, 8, " ", "---", {0x501, 1}, "00"},
+      {88, 8, "<BS>", "OFF", {0x502, 1}, "04"},
+      {97, 0, "99<Enter>", "60.000", {0x072, 1}, "3C"},
+      {137, 1, "1000<Enter>", "1000", {0x0C2, 2}, "0D24"},
+      {138, 1, "100<Enter>", "400", {0x0E2, 2}, "0715"},
+      {141, 8, "0.07<Enter>", "0.080", {0x12B, 1}, "08"},
+      {150, 0, " ", "12345", {0x19C, 7}, "80000000000000"},
+  });
+}
+
+TEST_F(SeriesEditor, TwoToneAndSettingCellsReachTheRightBytes) {
+  Open(kSmallLmr, true);
+  Expect({
+      {25, 0, "<Enter><Down*3><Enter>", "3", {0x1D3, 1}, "03"},
+      {34, 3, " ", "ON", {0x501, 1}, "FF"},
+      {31, 2, "200<Enter>", "250.0", {0x0F2, 1}, "88"},
+      {36, 0, "4000<Enter>", "3301.0", {0x0C0, 2}, "0403"},
+      {35, 0, " ", "One tone", {0x440, 4}, "0FFFFFFF"},
+      {39, 0, "5<Enter><Up><Down>", "----------", {0x11A, 1}, "1E"},
+      {60, 6, "12*#<Enter>", "12*#", {0x176, 9}, "12EF00000000000004"},
+      {201, 4, "North<Enter>", "North", {0x1A0, 1}, "00"},
+      {43, 0, "<BS><BS>", "Function 34       Lo", {0x03E, 1}, "22"},
+      {48, 0, "<Enter><Down*21><Enter>", "Not available here", {0x03D, 1}, "1B"},
+      {45, 0, "<Enter><Down*27><Enter><Down><Enter>", "Function 30       Hi", {0x050, 1}, "40"},
+      {49, 0, "<Enter><Down> <Esc>", "Scan", {0x052, 1}, "20"},
+      {57, 0, "ZARN<Enter>", "ZARN", {0x054, 1}, "A0"},
+      {109, 0, "5<Enter>", "-------", {0x06D, 1}, "1E"},
+      {121, 0, "123456<Enter>", "", {0x032, 3}, "000000"},
+      {198, 0, " ", "Enable", {0x010, 1}, "08"},
+      {121, 0, "123456<Enter>12<Enter>", "123456", {0x032, 3}, "123456"},
+      {127, 0, "<BS>", "4", {0x54D, 1}, "03"},
+      {128, 0, " ", "Continuous", {0x54D, 1}, "C3"},
+      {157, 0, "500<Enter>", "300.1", {0x136, 2}, "B002"},
+      {163, 0, "<Enter><Down>ad<Esc>", "Edit", {0x0A2, 2}, "8010"},
+      {178, 0, "<BS>", "23", {0x00B, 1}, "0C"},
+      {183, 0, "-1.5<Enter><Enter><Enter>", "- 1.50000", {0x012, 3}, "801500"},
+  });
+}
+
+TEST_F(SeriesEditor, ArrowsLeadBetweenTheSheetsOfAChain) {
+  Open(kSmallLmr);
+  const auto after = [this](std::string_view keys) {
+    pc_.Type(keys);
+    return pc_.Current().CursorItem();
+  };
+  pc_.GoTo(item::kBell, 3);
+  EXPECT_EQ(after("<Down>"), item::kTime123);
+  EXPECT_EQ(after("<Down*2><Right>"), item::kFirstToneLength);
+  EXPECT_EQ(after("<Up*3>"), item::kTwoToneAnswerBack);
+  EXPECT_EQ(after("<Down>"), item::kKindOfCall);
+
+  Open(kSmallPmr);
+  pc_.GoTo(item::kHighestAccepted, 14);
+  EXPECT_EQ(after("<Right>"), item::kFormatTimeA);
+  EXPECT_EQ(pc_.Current().row, 8);
+}
+
+TEST_F(SeriesEditor, ChannelsAreCopiedInsertedAndGivenToTheTrunkingBoard) {
+  Open(kSmallLmr);
+  pc_.Type("<F9>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rc_emp"));
+  pc_.Type("<F8><Down*15><F9><Up><Right> ");
+  EXPECT_TRUE(pc_.ShowsMessage("Rchinh"));
+  EXPECT_EQ(pc_.Hex({0x2EC, 3}), "150000");
+
+  pc_.GoTo(item::kChannelType);
+  pc_.Type(" ");
+  pc_.GoTo(item::kChannelMarks);
+  pc_.Type("<Ins>");
+  EXPECT_TRUE(pc_.Shows("Insert all the same?"));
+  pc_.Type("y<Enter><Up*3><Enter>");
+  EXPECT_EQ(pc_.Hex(kBankFlags), "8000");
+  EXPECT_THAT(pc_.Row(6), HasSubstr(" 0T"));
+  EXPECT_THAT(pc_.Row(9), HasSubstr("m 2 AB  150.00000"));
+}
+
+TEST_F(SeriesEditor, AModelChangeAsksOnlyWhenDataAreLostAndIsRemembered) {
+  Open(kSmallLmr);
+  pc_.Type("<F8><A-m><Down><Enter>");
+  EXPECT_THAT(pc_.Row(2), StartsWith(" LMR 160 ch"));
+  pc_.Type("<A-m><Down><Enter>");
+  EXPECT_TRUE(pc_.Shows("Change the model?"));
+  pc_.Type("y<F9>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rc_emp"));
+  EXPECT_THAT(pc_.Row(8), HasSubstr("150.00000"));
+  pc_.Type("<A-F4>y");
+  EXPECT_EQ(pc_.ProgramDir().Read("RPT4350.ENV").substr(0, 4), std::string("\1\0\0\0", 4));
+  pc_.Open<Program>();
+  EXPECT_THAT(pc_.Row(2), StartsWith(" PMR 32 ch"));
+}
+
+TEST_F(SeriesEditor, EveryChannelColumnAndTheOwnCharactersReachThePaper) {
+  Open(kSmallPmr);
+  pc_.Type("<A-p>c");
+  const std::string channels = pc_.StartDir().Read("PRINTER.TXT");
+  EXPECT_THAT(channels, StartsWith("A.ZCF / "));
+  EXPECT_EQ(std::ranges::count(channels, '\f'), 3);
+  for (const char* text : {" 32 ", "150.00000", " lists", "Moni", "RX codes", "Scram Scr"}) {
+    EXPECT_THAT(channels, HasSubstr(text));
+  }
+  pc_.Type("<A-s>e<A-p>c");
+  EXPECT_THAT(pc_.StartDir().Read("PRINTER.TXT"), HasSubstr("Programable Characters"));
+}
+
+TEST_F(SeriesEditor, AWriteSuitsTheRadiosVersionAndTheMode) {
+  Open(kSmallLmr);
+  Answer(Identity("0100", "\x01"), "17050100\r\n");
+  pc_.Type("<A-c>wy");
+  EXPECT_TRUE(pc_.ShowsMessage("Rclok"));
+  EXPECT_THAT(
+      pc_.Programs().spawned.back().arguments,
+      ElementsAre("RPT4350.ZCT", "/C1:9600,N,8,1", "/JW1705,0100,,,,0", "/T9999", "/S", "/B20"));
+  EXPECT_EQ(written_.substr(0, 51), "17050100\r\n#" + std::string(32, ' ') + "\r\n003010");
+
+  Open(kSmallLmr, true);
+  Answer("*080 garbled\r\n", "17050000\r\n");
+  pc_.Type("<A-c>wy");
+  EXPECT_TRUE(pc_.ShowsMessage("Rclok"));
+  EXPECT_EQ(written_.substr(0, 59), "17050000\r\n#" + std::string(32, ' ') + "\r\n00001017050200");
+}
+
+TEST_F(SeriesEditor, AFailedTransferIsNamedAndLeavesTheData) {
+  const struct {
+    const char* keys;
+    std::string identity;
+    const char* result;
+    const char* message;
+  } cases[] = {
+      {"wy", Identity("0200", "\x01"), "", "Reeovr"},
+      {"r", Identity("0200", "\x02"), "", "Rnoee"},
+      {"r", Identity("0300", "\x03"), "", "Runmodel"},
+      {"r", "nonsense\r\n", "", "Rfrerr"},
+      {"r", Identity("0200", "\x03"), "17050200\r\n#\r\n00000117\r\n", "Rdpaterr"},
+      {"wy", Identity("0200", "\x03"), "*082 no reply\r\n", "Rcerr82"},
+      {"i", "*081 no echo\r\n", "", "Rcerr81"},
+  };
+  for (const auto& [keys, identity, result, message] : cases) {
+    Open(kLargeLmr);
+    const std::string before = pc_.Hex({0, kImageSize});
+    Answer(identity, result);
+    pc_.Type(std::string("<A-c>") + keys);
+    EXPECT_TRUE(pc_.ShowsMessage(message)) << message << '\n' << pc_.Picture();
+    EXPECT_TRUE(pc_.Hex({0, kImageSize}) == before) << message;
+  }
+}
+
+TEST_F(SeriesEditor, TheInformationBoxNamesUnitsAndCustomisation) {
+  Open(kSmallLmr);
+  Answer(Identity("0200", "\x5A"), "");
+  pc_.Type("<A-c>i");
+  for (const char* text : {"PMR, 160 channels", "Version     2.2", "Customized: Harbour fleet",
+                           "Units       XK-6620(EEPROM)", "OU-37  (2/5Tone)", "EEPROM Error !"}) {
+    EXPECT_TRUE(pc_.Shows(text)) << text << '\n' << pc_.Picture();
+  }
+}
+
+TEST_F(SeriesEditor, ADamagedInitialFileEndsTheProgramAtOnce) {
+  pc_.ProgramDir().Write("RPT4350P.INI", "17050200\r\n#\r\n");
+  pc_.Open<Program>();
+  EXPECT_EQ(pc_.ExitStatus(), 1);
+  EXPECT_THAT(pc_.ConsoleText(), HasSubstr("Cannot read initialize file."));
+}
 
 }  // namespace
 }  // namespace zarn::series

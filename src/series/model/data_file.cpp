@@ -14,7 +14,6 @@ namespace {
 constexpr Version kFirstVersion{.major = 1, .minor = 0};
 
 support::Result<ImageRecord, LoadFault> ParseImageFile(std::string_view file) {
-  if (radio::ErrorReportCode(file)) return LoadFault::kErrorReport;
   const radio::FileLines lines = radio::SplitDataFile(file);
   ImageRecord record{.modelCode = lines.model};
   for (const std::string& text : lines.data) {

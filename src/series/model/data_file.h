@@ -34,7 +34,6 @@ struct InitialImages {
 };
 
 enum class LoadFault {
-  kErrorReport,   // the transfer program left a report in place of the data
   kBadFormat,     // a header that is refused, or a line that is no data line
   kExtraBytes,    // more than the model's memory
   kMissingBytes,  // less than the model's memory

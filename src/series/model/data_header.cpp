@@ -75,7 +75,6 @@ void ReadIdentity(std::string_view text, FileHeaderInfo& info) {
 
 support::Result<FileHeaderInfo, HeaderFault> ReadDataHeader(std::string_view file,
                                                             HeaderKind kind) {
-  if (radio::ErrorReportCode(file)) return HeaderFault::kErrorReport;
   auto header = radio::ParseFileHeader(file);
   const bool customisation = kind == HeaderKind::kCustomisation;
   const int length = customisation ? kCustomisationLength : kComment.size;

@@ -15,7 +15,7 @@ enum class HeaderKind {
   kCustomisation,  // a shorter text in place of the comment
 };
 
-enum class HeaderFault { kErrorReport, kMalformed, kOtherModel, kNewerVersion };
+enum class HeaderFault { kMalformed, kOtherModel, kNewerVersion };
 
 // The header is sound, but this editor is not for it.
 constexpr bool IsForeign(HeaderFault fault) {

@@ -111,7 +111,7 @@ TEST(ImageFile, RefusesEveryLineButSixteenBytesAtALineAddress) {
     ASSERT_FALSE(result) << line;
     EXPECT_EQ(result.Error().fault, fault) << line;
   }
-  EXPECT_EQ(ParseImageFile("*082\r\n", image).Error().resultCode, 182);
+  EXPECT_EQ(ParseImageFile("*082\r\n", image).Error().fault, LoadFault::kErrorReport);
 }
 
 }  // namespace

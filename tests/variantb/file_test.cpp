@@ -87,21 +87,21 @@ TEST(RadioInfo, TellsTheModelAndTheUnits) {
   EXPECT_TRUE(older->customised);
 }
 
-TEST(RadioInfo, EachBadAnswerHasItsResultCode) {
-  const std::pair<std::string, int> cases[] = {
-      {"*082 No reply", 182},
-      {Answer("13270300", "\1\1\1"), 2},
-      {Replaced(Answer("13270300", "\1\1\1\1"), "Taxi", "Ta\ti"), 2},
-      {Answer("13270180", ""), 2},
-      {Answer("17050200", "\1\1\1\1"), 3},
-      {Answer("13270301", "\1\1\1\1"), 3},
-      {Answer("13270400", "\1\1\1\1"), 4},
-      {Answer("13270300", "\1\x81\1\1"), 5},
+TEST(RadioInfo, SaysWhatIsWrongWithABadAnswer) {
+  using enum variant::HeaderFault;
+  const std::pair<std::string, variant::HeaderFault> cases[] = {
+      {Answer("13270300", "\1\1\1"), kDamaged},
+      {Replaced(Answer("13270300", "\1\1\1\1"), "Taxi", "Ta\ti"), kDamaged},
+      {Answer("13270180", ""), kDamaged},
+      {Answer("17050200", "\1\1\1\1"), kOtherModel},
+      {Answer("13270301", "\1\1\1\1"), kOtherModel},
+      {Answer("13270400", "\1\1\1\1"), kOtherVersion},
+      {Answer("13270300", "\1\x81\1\1"), kBadFlags},
   };
-  for (const auto& [answer, code] : cases) {
+  for (const auto& [answer, fault] : cases) {
     const auto radio = ReadDataHeader(answer, HeaderKind::kIdentity);
     ASSERT_FALSE(radio) << answer;
-    EXPECT_EQ(radio.Error().ResultCode(), code) << answer;
+    EXPECT_EQ(radio.Error().fault, fault) << answer;
   }
 }
 

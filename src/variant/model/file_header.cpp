@@ -5,9 +5,6 @@
 namespace zarn::variant {
 
 support::Result<radio::FileHeader, HeaderFailure> ParseVariantHeader(std::string_view file) {
-  if (const auto code = radio::ErrorReportCode(file)) {
-    return HeaderFailure{HeaderFault::kErrorReport, *code};
-  }
   const auto header = radio::ParseFileHeader(file);
   if (!header) return HeaderFailure{HeaderFault::kDamaged};
   if (header->model != kModelCode) return HeaderFailure{HeaderFault::kOtherModel};

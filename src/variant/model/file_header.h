@@ -8,26 +8,14 @@
 
 namespace zarn::variant {
 
-// The numbers are the result codes of a transfer that fails for this reason.
-enum class HeaderFault {
-  kUnreadable = 1,
-  kDamaged = 2,
-  kOtherModel = 3,
-  kOtherVersion = 4,
-  kBadFlags = 5,
-  kErrorReport = 100,
-};
+enum class HeaderFault { kDamaged, kOtherModel, kOtherVersion, kBadFlags };
 
 struct HeaderFailure {
   HeaderFault fault;
-  int reportedCode = 0;  // of an error report
 
   // The header is sound, but not one for this editor.
   bool Foreign() const {
     return fault == HeaderFault::kOtherModel || fault == HeaderFault::kOtherVersion;
-  }
-  int ResultCode() const {
-    return fault == HeaderFault::kErrorReport ? reportedCode : static_cast<int>(fault);
   }
 };
 

@@ -44,9 +44,7 @@ std::optional<LoadFault> LoadMap::Compare(const LoadMap& reference) const {
 
 support::Result<ImageFile, LoadFailure> ParseImageFile(std::string_view file,
                                                        support::Memory image) {
-  if (const auto code = radio::ErrorReportCode(file)) {
-    return LoadFailure{LoadFault::kErrorReport, *code};
-  }
+  if (radio::ErrorReportCode(file)) return LoadFailure{LoadFault::kErrorReport};
   const radio::FileLines lines = radio::SplitDataFile(file);
   ImageFile result{lines.model, lines.version, LoadMap(image.Size())};
   image.Fill(0);

@@ -32,7 +32,6 @@ enum class LoadFault {
 
 struct LoadFailure {
   LoadFault fault;
-  int resultCode = 0;  // of an error report
 };
 
 // Which 16-byte lines of an image a file supplied.

@@ -28,7 +28,6 @@ struct Model {
 std::string ModelLetters(Model model);
 
 constexpr support::Block kKeySlots{.byte = 0x039, .size = 7};
-constexpr support::Byte kGroupDigit{0x04D};
 constexpr support::Bit kUnbanked{.byte = 0x052, .bit = 7};
 
 // A Simple radio's single bank does not count.

@@ -66,16 +66,16 @@ TEST(HeaderInfo, AnAnswerNamesTheRadioOrGivesAResultCode) {
   EXPECT_EQ(WriteRefusal(ExtendedImage(kPmrMulti).memory, *info), "Rdifm");
   EXPECT_EQ(WriteRefusal(BlankImage(kPmrMulti).memory, *info), "Recust");
 
-  const std::pair<const char*, int> cases[] = {
-      {"*082 Time out", 182},
-      {"13270100\r\n#short", 2},
-      {"13270100\r\n#Harbour\toffice 1", 2},
-      {"17050100\r\n#Harbour office 1", 3},
-      {"13270300\r\n#Harbour office 1", 4},
-      {"13270180\r\n#Harbour office 1", 5},
+  using enum variant::HeaderFault;
+  const std::pair<const char*, variant::HeaderFault> cases[] = {
+      {"13270100\r\n#short", kDamaged},
+      {"13270100\r\n#Harbour\toffice 1", kDamaged},
+      {"17050100\r\n#Harbour office 1", kOtherModel},
+      {"13270300\r\n#Harbour office 1", kOtherVersion},
+      {"13270180\r\n#Harbour office 1", kBadFlags},
   };
-  for (const auto& [answer, code] : cases) {
-    EXPECT_EQ(ReadDataHeader(answer, "0100").Error().ResultCode(), code) << answer;
+  for (const auto& [answer, fault] : cases) {
+    EXPECT_EQ(ReadDataHeader(answer, "0100").Error().fault, fault) << answer;
   }
 }
 

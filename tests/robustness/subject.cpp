@@ -10,6 +10,7 @@
 #include "support/hex.h"
 #include "support/text.h"
 #include "trunk/program.h"
+#include "varianta/program.h"
 #include "variantb/program.h"
 
 namespace zarn::robustness {
@@ -91,17 +92,26 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 }  // namespace
 
 std::vector<Subject> Subjects() {
+  constexpr support::Block kIdentity{0x000, 4};
+  constexpr support::Block kTextSignature{0x17A0, 0x60};
+  const Subject series{
+      "RPT4350", "", &ScriptedEditor::Open<series::Program>, {kIdentity, {0x7F8, 8}, {0x1EF8, 8}}};
+  const Subject editionB{
+      "XK5530B", "", &ScriptedEditor::Open<variantb::Program>, {kIdentity, {0x7F8, 8}, {0xFF8, 8}}};
+  const Subject editionA{"XK5530A",
+                         "",
+                         &ScriptedEditor::Open<varianta::Program>,
+                         {kIdentity, {0x0FC, 4}, {0x500, 8}, kTextSignature}};
+
   std::vector<Subject> subjects = {{"XK7710", "", &ScriptedEditor::Open<trunk::Program>}};
-  for (const std::string model : {"lmr,small", "lmr,large", "pmr,small", "pmr,large"}) {
-    subjects.push_back({"RPT4350",
-                        model,
-                        &ScriptedEditor::Open<series::Program>,
-                        {{0x000, 4}, {0x7F8, 8}, {0x1EF8, 8}}});
-    subjects.push_back({"XK5530B",
-                        model,
-                        &ScriptedEditor::Open<variantb::Program>,
-                        {{0x000, 4}, {0x7F8, 8}, {0xFF8, 8}}});
+  const auto add = [&](Subject subject, const char* model) {
+    subject.model = model;
+    subjects.push_back(subject);
+  };
+  for (const char* model : {"lmr,small", "lmr,large", "pmr,small", "pmr,large"}) {
+    for (const Subject& subject : {series, editionB, editionA}) add(subject, model);
   }
+  for (const char* model : {"lmr,large,text", "pmr,large,text"}) add(editionA, model);
   return subjects;
 }
 

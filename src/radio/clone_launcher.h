@@ -6,12 +6,10 @@
 
 #include "editor/editor.h"
 #include "editor/files/launcher.h"
+#include "radio/model/data_file_text.h"
 #include "support/result.h"
 
 namespace zarn::radio {
-
-// Any radio answers to it.
-constexpr std::string_view kAnyVersion = "0000";
 
 struct CloneForm {
   std::string_view modelCode;

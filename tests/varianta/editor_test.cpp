@@ -199,6 +199,20 @@ TEST_F(EditionA, TheModelChangesOnlyWithItsInitialFileAndIsRemembered) {
   EXPECT_EQ(pc_.ProgramDir().Read("XK5530A.ENV").size(), 120);
 }
 
+TEST_F(EditionA, NothingIsSavedWithoutAnInitialFileUntilAnotherModelBringsOne) {
+  pc_.ProgramDir().Write("XK5530A0.INI", "");
+  pc_.Open<Program>();
+  EXPECT_TRUE(pc_.ShowsBox("Einierr"));
+  pc_.Type("<Enter><Right>150<Enter><A-f>sfirst<Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rfwerr"));
+  EXPECT_FALSE(pc_.StartDir().Exists("FIRST.ZCF"));
+
+  pc_.Type("<Esc><Esc><A-m><Down><Enter>y<A-f>sfirst<Enter>");
+  const auto saved = ReadDataFile(pc_.StartDir().Read("FIRST.ZCF"), InitialOf);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(Hex(saved->record.memory, 0x100, 3), "150000");
+}
+
 TEST_F(EditionA, ADealerWritesOnlyToARadioOfTheSameModel) {
   Open(BlankImage(kPmrMulti));
   const std::pair<const char*, const char*> refusals[] = {{"13270140", "Rdifm"},

@@ -18,6 +18,8 @@
 namespace zarn::radio {
 
 constexpr std::string_view kMakerText = "ZARN Inc";
+// Any radio answers to it.
+constexpr std::string_view kAnyVersion = "0000";
 constexpr int kBytesPerLine = 16;
 
 // The first two lines. The comment's unprintable characters become blanks.

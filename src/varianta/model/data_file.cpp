@@ -10,7 +10,6 @@ namespace {
 using variant::LoadFailure;
 using variant::LoadFault;
 
-constexpr std::string_view kAnyVersion = "0000";
 constexpr int kRadioVersionDigits = 2;
 
 Block MultiArea(ConstMemory image) { return image.Get(kPmr) ? kPmrMultiArea : kLmrMultiArea; }
@@ -45,7 +44,7 @@ std::optional<LoadFault> CheckImage(const variant::ImageFile& file, ConstMemory 
 std::string WriteDataFile(const ImageRecord& record, FileUse use) {
   const ConstMemory image(record.memory);
   const std::string_view version =
-      use == FileUse::kWriteRadioAsMaker ? kAnyVersion : record.version;
+      use == FileUse::kWriteRadioAsMaker ? radio::kAnyVersion : record.version;
   std::string file = radio::FormatHeaderLines(variant::kModelCode, version, image.Get(kComment));
   if (use != FileUse::kWriteRadio) file += radio::FormatDataLines(image, kMakerArea);
   file += variant::FormatSpoiledLines(image, kBaseArea, kMakerName);

@@ -62,6 +62,7 @@ std::string Document::Preview(std::optional<std::string_view> beginning) const {
 void Document::RememberModel(editor::Settings& settings) const {
   settings.Set(kPmrSetting, model_.pmr ? 1 : 0);
   settings.Set(kExtendedSetting, model_.extended ? 1 : 0);
+  settings.Bytes().Set(kPrintCounter, 0);
 }
 
 void Document::ChangeModel(Model model) {

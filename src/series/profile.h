@@ -8,6 +8,8 @@ namespace zarn::series {
 
 constexpr editor::SettingsWord kPmrSetting{0};
 constexpr editor::SettingsWord kExtendedSetting{2};
+// Counts only while something is printed, and so is 0 in the file.
+constexpr support::Byte kPrintCounter{88};
 
 constexpr editor::EditorProfile kProfile{
     .program = "RPT4350",

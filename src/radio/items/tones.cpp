@@ -29,12 +29,16 @@ std::optional<int> TypeFiveTone(const Cell& cell, int shown) {
 
 std::string CallTone::operator()(const Cell& cell) const {
   const Memory bytes = cell.memory.Sub(word);
-  const auto typed = TypeIntoOnSpace(cell, {kCallToneWidth, editor::CharClass::kDecimal});
-  if (const auto tone = support::ParseReal(typed.value_or(""))) {
+  const double stored = ToneWordToTone(bytes);
+  const std::string shown = stored == 0 ? "" : support::Format("%5.1f", stored);
+  const auto typed =
+      TypeIntoOnSpace(cell, {kCallToneWidth, editor::CharClass::kDecimal, "", shown});
+  // The text that is shown would not always be stored as the same word.
+  const auto tone = support::ParseReal(typed.value_or(""));
+  if (tone && tone != support::ParseReal(shown)) {
     ToneToToneWord(bytes, std::clamp<double>(*tone, kLowestTwoTone, kHighestTwoTone));
   }
-  const double tone = ToneWordToTone(bytes);
-  return tone == 0 ? std::string(kUnsetTone) : support::Format("%5.1f", tone);
+  return shown.empty() ? std::string(kUnsetTone) : shown;
 }
 
 std::string UserTone::operator()(const Cell& cell) const {

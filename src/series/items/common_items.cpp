@@ -55,8 +55,9 @@ std::string EditUserSquelchTone(const Cell& cell) {
   const auto typed = radio::TypeIntoOnSpace(cell, {.width = support::Count(text),
                                                    .characters = editor::CharClass::kDecimal,
                                                    .text = support::Trim(text)});
-  if (const auto tone = typed ? support::ParseReal(*typed) : std::nullopt)
+  if (const auto tone = typed ? support::ParseReal(*typed) : std::nullopt) {
     StoreUserTone(cell.image, *tone);
+  }
   return text;
 }
 

@@ -54,10 +54,10 @@ void Questions::ConfirmIf(bool condition, std::string_view promptKey, Action onY
 }
 
 void Questions::HandleKey(platform::KeyCode code, bool onYesButton) {
-  if (code == platform::key::kEnter) code = onYesButton ? 'Y' : 'N';
   code = support::UpperChar(code);
-  if (code != 'Y' && code != 'N') return;
-  const Action action = std::move(code == 'Y' ? onYes_ : onNo_);
+  if (code != 'Y' && code != 'N' && code != platform::key::kEnter) return;
+  const bool yes = code == platform::key::kEnter ? onYesButton : code == 'Y';
+  const Action action = std::move(yes ? onYes_ : onNo_);
   control_.CloseCurrent();
   if (action) action();
 }

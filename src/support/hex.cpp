@@ -8,14 +8,21 @@ namespace zarn::support {
 namespace {
 
 constexpr std::size_t kMostDigitsInAnInt = 7;
+constexpr int kNoDigit = -1;
+
+int DigitValue(int c) {
+  if (IsDigit(c)) return c - '0';
+  const int letter = UpperChar(c);
+  return letter >= 'A' && letter <= 'F' ? letter - 'A' + 10 : kNoDigit;
+}
 
 }  // namespace
 
-bool IsHexDigit(int c) { return FindCharIndex(kHexDigits, UpperChar(c)) >= 0; }
+bool IsHexDigit(int c) { return DigitValue(c) != kNoDigit; }
 
 bool IsHexText(std::string_view text) { return std::ranges::all_of(text, IsHexDigit); }
 
-int HexDigitValue(int c) { return std::max(FindCharIndex(kHexDigits, UpperChar(c)), 0); }
+int HexDigitValue(int c) { return std::max(DigitValue(c), 0); }
 
 std::optional<int> ParseHex(std::string_view text) {
   if (text.empty() || text.size() > kMostDigitsInAnInt || !IsHexText(text)) return std::nullopt;
@@ -27,6 +34,7 @@ std::optional<int> ParseHex(std::string_view text) {
 std::optional<std::vector<std::uint8_t>> HexToBytes(std::string_view text) {
   if (text.size() % 2 != 0 || !IsHexText(text)) return std::nullopt;
   std::vector<std::uint8_t> bytes;
+  bytes.reserve(text.size() / 2);
   for (std::size_t i = 0; i < text.size(); i += 2) {
     bytes.push_back(HexDigitValue(text[i]) * 16 + HexDigitValue(text[i + 1]));
   }

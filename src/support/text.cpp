@@ -72,6 +72,7 @@ int FindCharIndex(std::string_view text, int code) {
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> fields;
+  fields.reserve(std::ranges::count(text, separator) + 1);
   for (;;) {
     const auto end = text.find(separator);
     fields.emplace_back(text.substr(0, end));
@@ -92,8 +93,13 @@ std::vector<std::string> SplitLines(std::string_view text) {
 std::vector<std::string> Choices(std::string_view line) { return Split(line, kChoiceSeparator); }
 
 std::string ChoiceText(std::string_view line, int field) {
-  const std::vector<std::string> fields = Choices(line);
-  return field >= 0 && field < Count(fields) ? fields[field] : std::string();
+  if (field < 0) return {};
+  for (; field > 0; --field) {
+    const auto end = line.find(kChoiceSeparator);
+    if (end == std::string_view::npos) return {};
+    line.remove_prefix(end + 1);
+  }
+  return std::string(line.substr(0, line.find(kChoiceSeparator)));
 }
 
 }  // namespace zarn::support

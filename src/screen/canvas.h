@@ -27,6 +27,8 @@ class Canvas {
   std::span<ScreenCell> Run(Point from, int count);
 
   ScreenCell At(Point place) const { return Holds(place) ? cells_[Index(place)] : ScreenCell{}; }
+  // Fills the target with the cells of one row from this place on.
+  void CopyRun(Point from, std::span<ScreenCell> target) const;
   std::string Text(Point from, int count) const;
 
   void Put(Point place, ScreenCell cell) {

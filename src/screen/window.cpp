@@ -229,12 +229,10 @@ Rect Window::ChainBounds() const {
 
 void Window::DrawWindowContent(Canvas& canvas, Rect to) const {
   for (int y = 0; y < to.height; ++y) {
-    Point from{view_.x + std::max(-to.x, 0), view_.y + y};
-    for (ScreenCell& cell : canvas.Run({to.x, to.y + y}, to.width)) {
-      cell = buffer_.At(from);
-      if (override_) cell.attribute = *override_;
-      ++from.x;
-    }
+    const std::span<ScreenCell> row = canvas.Run({to.x, to.y + y}, to.width);
+    buffer_.CopyRun({view_.x + std::max(-to.x, 0), view_.y + y}, row);
+    if (!override_) continue;
+    for (ScreenCell& cell : row) cell.attribute = *override_;
   }
 }
 

@@ -45,7 +45,7 @@ SheetWindows::SheetWindows(screen::Screen& screen, platform::Console& console,
       texts_(texts),
       spec_(std::move(spec)),
       offsets_(spec_.widths.size() + 1),
-      stale_(spec_.shape.rows, true) {
+      drawnWidths_(spec_.shape.rows) {
   std::partial_sum(spec_.widths.begin(), spec_.widths.end(), offsets_.begin() + 1);
   const SheetDescriptor& shape = spec_.shape;
   AddPane({{shape.place.x, shape.place.y, spec_.visible.width, spec_.visible.height},
@@ -193,21 +193,22 @@ void SheetWindows::SetHighlight(std::optional<Point> cell) {
 bool SheetWindows::DrawQueuedRows() {
   const int first = main_->View().y;
   const int end = std::min(first + spec_.visible.height, spec_.shape.rows);
+  const int width = main_->View().x + spec_.visible.width;
   bool drawn = false;
   for (int row = first; row < end; ++row) {
-    if (!stale_[row]) continue;
-    DrawRow(row);
+    if (drawnWidths_[row] >= width) continue;
+    DrawRow(row, width);
     drawn = true;
   }
   return drawn;
 }
 
-void SheetWindows::DrawRow(int row) {
+void SheetWindows::DrawRow(int row, int width) {
   const SheetDescriptor& shape = spec_.shape;
-  stale_[row] = false;
+  drawnWidths_[row] = width;
   main_->ClearRow(row);
   main_->PutLine({0, row}, RowTitle(row));
-  for (int column = 0; column < Count(shape.items); ++column) {
+  for (int column = 0; column < Count(shape.items) && offsets_[column] <= width; ++column) {
     const int x = offsets_[column];
     if (column > 0 && shape.layout == LayoutKind::kColumns) {
       main_->PutLine({x - 1, row}, {&glyph::kVertical, 1});

@@ -23,7 +23,7 @@ struct SheetWindowsSpec {
 // As much of a sheet as a screen of this size has room for.
 support::Size FitWindowToScreen(const SheetDescriptor& shape, int width, support::Size screen);
 
-// Rows are drawn when they come into view, and again only after they have been queued.
+// A row is drawn as far as it comes into view, and again only after it has been queued.
 class SheetWindows {
  public:
   // A screen that has no room for the windows is fatal.
@@ -41,8 +41,8 @@ class SheetWindows {
   void ScrollTo(support::Point view);
   void SetHighlight(std::optional<support::Point> cell);
 
-  void QueueRow(int row) { stale_.at(row) = true; }
-  void QueueAllRows() { stale_.assign(stale_.size(), true); }
+  void QueueRow(int row) { drawnWidths_.at(row) = 0; }
+  void QueueAllRows() { drawnWidths_.assign(drawnWidths_.size(), 0); }
   // False when all rows in view were up to date.
   bool DrawQueuedRows();
   void DrawCorner(int cursorRow);
@@ -57,7 +57,7 @@ class SheetWindows {
   void FillTitle(screen::Window* header);  // null for a sheet without header lines
   void FillColumnCaptions(screen::Window& header);
 
-  void DrawRow(int row);
+  void DrawRow(int row, int width);
   std::string RowTitle(int row) const;
 
   screen::Screen& screen_;
@@ -66,7 +66,7 @@ class SheetWindows {
   SheetWindowsSpec spec_;
   std::vector<int> offsets_;  // of each word, and of the end
   std::vector<std::string> rowTitles_;
-  std::vector<bool> stale_;
+  std::vector<int> drawnWidths_;             // how much of each row is up to date
   std::optional<support::Point> highlight_;  // column and row
   screen::WindowPtr main_;                   // owns all the other panes
   std::vector<screen::Window*> columnPanes_;

@@ -1,6 +1,7 @@
 #include "platform/terminal/painter.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "platform/terminal/code_page.h"
@@ -15,20 +16,26 @@ constexpr std::string_view kPlainPen = "\033[m";
 constexpr std::string_view kClearScreen = "\033[2J";
 constexpr std::uint8_t kGreyOnBlack = 0x07;
 
+// A scrolled list needs a hundred of these, so they are not left to Format.
+std::string CursorForward(int columns) {
+  return std::string("\033[").append(std::to_string(columns)).append("C");
+}
+
 }  // namespace
 
 std::string Painter::Paint(const Picture& picture, const Palette& palette) {
   if (pictureSize_ != picture.size) Clear(picture.size, palette);
+  const bool repaint = std::exchange(palette_, palette) != palette;
   const int width = std::min(picture.size.width, screen_.width);
   const int height = std::min(picture.size.height, screen_.height);
   for (int y = 0; y < height; ++y) {
+    const auto wanted = std::span(picture.cells).subspan(y * picture.size.width);
+    const auto shown = std::span(shown_).subspan(y * picture.size.width);
     for (int x = 0; x < width; ++x) {
-      const int index = y * picture.size.width + x;
-      const ScreenCell wanted = picture.cells[index];
-      const Cell cell{wanted.character, PenFor(wanted.attribute, palette)};
-      if (std::exchange(shown_[index], cell) != cell) Put({x, y}, cell);
+      if (repaint || wanted[x] != shown[x]) Put({x, y}, wanted[x], palette);
     }
   }
+  shown_ = picture.cells;
   const auto [x, y] = picture.cursor.place;
   SetCursor(x >= 0 && x < width && y >= 0 && y < height ? picture.cursor : Cursor{});
   return std::exchange(output_, {});
@@ -47,12 +54,13 @@ void Painter::Clear(support::Size pictureSize, const Palette& palette) {
   SetPen(PenFor(kGreyOnBlack, palette));
   output_ += kClearScreen;
   pictureSize_ = pictureSize;
-  shown_.assign(pictureSize.Area(), {});
+  shown_.resize(pictureSize.Area());
+  palette_.reset();
 }
 
-void Painter::Put(support::Point place, Cell cell) {
+void Painter::Put(support::Point place, ScreenCell cell, const Palette& palette) {
   MoveTo(place);
-  SetPen(cell.pen);
+  SetPen(PenFor(cell.attribute, palette));
   AppendGlyph(output_, cell.character);
   // Behind the last column this is no cell, so the next move is an absolute one.
   place_ = {place.x + 1, place.y};
@@ -61,7 +69,7 @@ void Painter::Put(support::Point place, Cell cell) {
 void Painter::MoveTo(support::Point place) {
   if (place_ == place) return;
   const bool ahead = place_ && place_->y == place.y && place_->x < place.x;
-  output_ += ahead ? support::Format("\033[%dC", place.x - place_->x) : CursorAddress(place);
+  output_ += ahead ? CursorForward(place.x - place_->x) : CursorAddress(place);
   place_ = place;
 }
 

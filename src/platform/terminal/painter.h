@@ -35,15 +35,9 @@ class Painter {
     bool operator==(const Pen&) const = default;
   };
 
-  struct Cell {
-    std::uint8_t character = 0;
-    Pen pen;
-    bool operator==(const Cell&) const = default;
-  };
-
   static Pen PenFor(std::uint8_t attribute, const Palette& palette);
   void Clear(support::Size pictureSize, const Palette& palette);
-  void Put(support::Point place, Cell cell);
+  void Put(support::Point place, ScreenCell cell, const Palette& palette);
   void MoveTo(support::Point place);
   void SetPen(Pen pen);
   void SetCursor(Cursor cursor);
@@ -53,7 +47,8 @@ class Painter {
   std::string output_;
 
   std::optional<support::Size> pictureSize_;
-  std::vector<Cell> shown_;
+  std::optional<Palette> palette_;  // that of the shown cells; nothing while they are unknown
+  std::vector<ScreenCell> shown_;
   Pen pen_;
   std::optional<support::Point> place_;
   CursorShape shape_ = CursorShape::kHidden;

@@ -17,6 +17,7 @@ class Palette {
   // Does nothing for a register or an EGA colour that does not exist.
   void Set(int number, int egaColour);
   std::uint8_t TerminalColour(int number) const { return colours_[number]; }
+  bool operator==(const Palette&) const = default;
 
  private:
   bool has256Colours_;

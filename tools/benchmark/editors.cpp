@@ -41,6 +41,11 @@ struct Answer {
   int bytes;
 };
 
+struct MoveOutputs {
+  int plain = 0;
+  int withNewHints = 0;
+};
+
 // No two neighbours are alike, so that scrolling has to repaint every row.
 void FillChannels(simulator::Bench& bench) {
   constexpr int kLowest = 150 * radio::kMegahertz;
@@ -98,10 +103,15 @@ double BareKeyTime() {
   return KeyTime(terminal);
 }
 
-int LargestMoveOutput(TerminalSession& terminal, std::string_view there, std::string_view back) {
-  int largest = 0;
-  for (const std::string_view key : {there, back}) {
-    for (int i = 0; i < kMovesInView; ++i) largest = std::max(largest, Press(terminal, key).bytes);
+MoveOutputs LargestMoveOutputs(TerminalSession& terminal) {
+  MoveOutputs largest;
+  for (const std::string_view key : {"<Down>", "<Right>", "<Up>", "<Left>"}) {
+    for (int i = 0; i < kMovesInView; ++i) {
+      const std::string text = terminal.Screen().Text();
+      const int bytes = Press(terminal, key).bytes;
+      int& kind = terminal.Screen().Text() == text ? largest.plain : largest.withNewHints;
+      kind = std::max(kind, bytes);
+    }
   }
   return largest;
 }
@@ -142,10 +152,9 @@ void MeasureFullChannelList(Figures& figures) {
   Press(terminal, "<Up>");  // takes the message away
   figures.Add("cursor key, 160 channels", kKeyTime, KeyTime(terminal));
   figures.AddForComparison("the same keys, only echoed by cat", kMilliseconds, BareKeyTime());
-  figures.Add("output of a move up or down", kMoveOutput,
-              LargestMoveOutput(terminal, "<Down>", "<Up>"));
-  figures.Add("output of a move left or right", kMoveOutput,
-              LargestMoveOutput(terminal, "<Right>", "<Left>"));
+  const MoveOutputs outputs = LargestMoveOutputs(terminal);
+  figures.Add("output of a move that scrolls nothing", kMoveOutput, outputs.plain);
+  figures.AddForComparison("the same, with a new line of hints", kBytes, outputs.withNewHints);
   figures.Add("idle on a sheet", kIdleShare, IdleShare(terminal));
   figures.Add("idle in the line editor", kIdleShare, IdleShareInLineEditor(terminal));
   figures.Add("peak memory", kPeakMemory, PeakMegabytes(terminal.Process()));

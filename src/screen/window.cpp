@@ -62,11 +62,6 @@ void Window::SetWindowCursor(Point place) {
   writeCursor_ = std::max(place.x + place.y * buffer_.Extent().width, 0);
 }
 
-void Window::PutTextAt(Point place, std::string_view text) {
-  SetWindowCursor(place);
-  WindowPrint(text);
-}
-
 void Window::PutLine(Point place, std::string_view text, Attribute attribute) {
   const Attribute own = attribute;
   while (!text.empty()) {

@@ -37,7 +37,6 @@ class Window {
 
   Rect Place() const { return place_; }
   Rect Outer() const { return OuterRect(place_, frame_); }
-  FrameEdges Edges() const { return EdgesOf(frame_); }
   Point View() const { return view_; }
   const Canvas& Buffer() const { return buffer_; }
   const ColourRecord& Colours() const { return colours_; }
@@ -47,13 +46,10 @@ class Window {
   // scrolls when it is full. The text attribute stays as the markup left it.
   void WindowPrint(std::string_view text);
   void SetWindowCursor(Point place);
-  void SetTextAttr(Attribute attribute) { textAttr_ = attribute; }
-  void PutTextAt(Point place, std::string_view text);
   // Writes a text with markup that starts in the given attribute, which "`Z" goes back to, and
   // that is cut off at the end of its row.
   void PutLine(Point place, std::string_view text, Attribute attribute);
   void PutLine(Point place, std::string_view text) { PutLine(place, text, own_); }
-  std::string ReadWindowText(Point from, int count) const { return buffer_.Text(from, count); }
 
   // For the frame, for blanks and for text from now on; what is written keeps its colours.
   void SetOwnAttr(Attribute attribute);

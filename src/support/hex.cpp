@@ -53,8 +53,4 @@ std::string BytesToHex(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
-std::string NibblesToHex(std::span<const std::uint8_t> bytes, int nibbles) {
-  return BytesToHex(bytes).substr(0, nibbles);
-}
-
 }  // namespace zarn::support

@@ -26,6 +26,5 @@ std::optional<std::vector<std::uint8_t>> HexToBytes(std::string_view text);
 // The value's low nibbles, the most significant first.
 std::string FormatHex(int value, int digits);
 std::string BytesToHex(std::span<const std::uint8_t> bytes);
-std::string NibblesToHex(std::span<const std::uint8_t> bytes, int nibbles);
 
 }  // namespace zarn::support

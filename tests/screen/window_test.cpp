@@ -60,7 +60,7 @@ TEST_F(WindowTest, TextRunsOnAndScrollsButALineIsCutOff) {
   const WindowPtr window = Create({0, 0, 3, 2});
   window->WindowPrint("a\nbcdef");
   window->PutLine({2, 0}, "XYZ");
-  EXPECT_EQ(window->ReadWindowText({0, 0}, 3) + window->ReadWindowText({0, 1}, 3), "bcXef ");
+  EXPECT_EQ(window->Buffer().Text({0, 0}, 3) + window->Buffer().Text({0, 1}, 3), "bcXef ");
 }
 
 TEST_F(WindowTest, MarkupSetsOneHalfOfTheAttribute) {

@@ -184,8 +184,10 @@ void SheetWindows::ScrollTo(Point view) {
 
 void SheetWindows::SetHighlight(std::optional<Point> cell) {
   if (cell == highlight_) return;
-  // The row that loses the highlight is drawn again; so is the one that gets it.
-  if (highlight_) QueueRow(highlight_->y);
+  if (highlight_) {
+    main_->UnmarkCells({ColumnOffset(highlight_->x), highlight_->y}, CellWidth(highlight_->x));
+    if (labels_) labels_->UnmarkCells({0, highlight_->y}, labels_->Place().width - 1);
+  }
   highlight_ = cell;
   if (highlight_) QueueRow(highlight_->y);
 }

@@ -26,10 +26,6 @@ enum class RecordKind {
 struct RecordId {
   RecordKind kind;
   int index;
-
-  constexpr bool IsChannel() const {
-    return kind == RecordKind::kChannelL || kind == RecordKind::kChannelP;
-  }
 };
 
 constexpr RecordId ChannelId(Model model, int channel) {

@@ -25,7 +25,7 @@ void Print(Editor& editor, const PrintLayout& layout, const std::vector<SheetId>
       environment.texts.Text("Dprn"), job, platform::FileMode::kText);
 
   editor.control.BackToHomeAction();
-  if (failure) editor.messages.Show("Rprterr");
+  if (failure) editor.messages.ShowFailure({"Rprterr"});
 }
 
 void ChoosePort(Editor& editor, const std::function<void(platform::KeyCode)>& onOtherKey) {

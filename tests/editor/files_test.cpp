@@ -28,7 +28,7 @@ TEST_F(Files, SavingAsksBeforeItReplacesAndTellsOfEachFailure) {
   pc_.Type("nowhere\\fleet<Enter>");
   EXPECT_TRUE(pc_.ShowsMessage("Rdirerr"));
   std::filesystem::permissions(Home().Path("FLEET.ST2"), std::filesystem::perms::owner_read);
-  pc_.Type("fleet<Enter>y");
+  pc_.Type("fleet<Enter>y<Down>");  // a key typed ahead must not wipe the message
   EXPECT_TRUE(pc_.ShowsMessage("Rfwerr"));
 
   EXPECT_THAT(Home().Names(), ElementsAre("FLEET.ST2"));
@@ -99,7 +99,7 @@ TEST_F(Files, EveryRowReachesThePrinterAndAFailureIsReported) {
 
   pc_.Config().printer = "/dev/full";
   Open();
-  pc_.Type("<A-p>c");
+  pc_.Type("<A-p>c<Down>");
   EXPECT_TRUE(pc_.ShowsMessage("Rprterr"));
 }
 

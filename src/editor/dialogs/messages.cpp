@@ -41,6 +41,7 @@ Messages::Messages(Environment& environment)
     : profile_(environment.profile),
       texts_(environment.texts),
       settings_(environment.settings),
+      console_(environment.pc.console),
       screen_(environment.screen),
       keyboard_(environment.keyboard),
       scheduler_(environment.scheduler),
@@ -57,6 +58,11 @@ void Messages::ShowMessage(std::string_view text) {
 void Messages::Show(const Report& report) {
   if (!report.message.empty()) Show(report.message);
   if (!report.box.empty()) ErrorBox(report.box);
+}
+
+void Messages::ShowFailure(const Report& report) {
+  console_.DiscardTypeAhead();
+  Show(report);
 }
 
 void Messages::DrawMessageLine() {

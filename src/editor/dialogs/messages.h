@@ -21,6 +21,9 @@ class Messages {
   void ShowMessage(std::string_view text);
   void Show(std::string_view key) { ShowMessage(texts_.Text(key)); }
   void Show(const Report& report);
+  // For work that took time: keys typed meanwhile are dropped, or they would wipe the message
+  // before it is seen.
+  void ShowFailure(const Report& report);
   void Clear() { ShowMessage(""); }
 
   // False, and nothing is shown, when there is no such section. An open box stays as it is.
@@ -42,6 +45,7 @@ class Messages {
   const EditorProfile& profile_;
   const TextFile& texts_;
   const Settings& settings_;
+  platform::Console& console_;
   screen::Screen& screen_;
   screen::Keyboard& keyboard_;
   screen::Scheduler& scheduler_;

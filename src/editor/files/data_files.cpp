@@ -47,7 +47,7 @@ void DataFiles::DeleteFileMenu(const std::string& name, Action afterwards) {
   const std::string path = PathOf(name);
   if (!parts_.drives.FileExists(path)) return parts_.messages.Show("Rfnerr");
   parts_.questions.ConfirmThen("Adel", [this, path, afterwards = std::move(afterwards)] {
-    if (parts_.drives.RemoveFile(path)) return parts_.messages.Show("Rfkerr");
+    if (parts_.drives.RemoveFile(path)) return parts_.messages.ShowFailure({"Rfkerr"});
     afterwards();
   });
 }
@@ -58,19 +58,19 @@ void DataFiles::LoadFileAction(const std::string& name) {
   parts_.messages.Show("Rwait");
   parts_.sheets.ShowNow();
   const auto contents = parts_.drives.ReadFile(path, FileMode::kBinary);
-  if (!contents) return parts_.messages.Show("Rfrerr");
+  if (!contents) return parts_.messages.ShowFailure({"Rfrerr"});
   if (const Failure failure = parts_.document.Load(*contents)) {
-    return parts_.messages.Show(failure->Or("Rfrerr"));
+    return parts_.messages.ShowFailure(failure->Or("Rfrerr"));
   }
   Completed(" Loading completed: %s", name);
 }
 
 void DataFiles::SaveFileAction(const std::string& name) {
   const std::string path = PathOf(name);
-  if (parts_.drives.IsDevice(path)) return parts_.messages.Show("Rfderr");
+  if (parts_.drives.IsDevice(path)) return parts_.messages.ShowFailure({"Rfderr"});
   const std::optional<std::string> text = parts_.document.FileText();
   if (!text || parts_.drives.WriteFile(path, *text, FileMode::kText)) {
-    return parts_.messages.Show("Rfwerr");
+    return parts_.messages.ShowFailure({"Rfwerr"});
   }
   Completed(" Saving completed: %s", name);
 }

@@ -159,6 +159,16 @@ TEST_F(SeriesEditor, TwoToneAndSettingCellsReachTheRightBytes) {
   });
 }
 
+TEST_F(SeriesEditor, AValueThatItsCellCannotShowBecomesTheOneThatIsShown) {
+  Open(kSmallLmr);
+  for (const int address : {0x54D, 0x072, 0x123}) pc_.Image().Set(Byte{address}, 0x80);
+  Expect({
+      {128, 0, "", "Standard", {0x54D, 1}, "00"},
+      {97, 0, "", "60.000", {0x072, 1}, "3C"},
+      {99, 0, "", "0.300", {0x123, 1}, "1E"},
+  });
+}
+
 TEST_F(SeriesEditor, ArrowsLeadBetweenTheSheetsOfAChain) {
   Open(kSmallLmr);
   const auto after = [this](std::string_view keys) {

@@ -52,8 +52,9 @@ void OpenToneList(const Cell& cell, const SquelchEditor& squelch) {
 void OpenCodeList(const Cell& cell, editor::ChoiceList list, std::string_view format,
                   const CodeTexts& codes) {
   list.entries = {" OFF"};
-  for (const std::string& code : codes())
+  for (const std::string& code : codes()) {
     list.entries.push_back(Format(format, Count(list.entries), code));
+  }
   cell.tools.lists.PopupChoiceList(std::move(list));
 }
 

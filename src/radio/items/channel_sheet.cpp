@@ -7,6 +7,7 @@
 #include "editor/dialogs/messages.h"
 #include "editor/dialogs/questions.h"
 #include "radio/items/value_editors.h"
+#include "radio/model/channel_shift.h"
 #include "screen/frame.h"
 #include "support/text.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 namespace key = platform::key;
 using editor::Tools;
-
-constexpr int kNoChannel = 0xFF;
 
 enum class Entry { kMarkA, kMarkB, kMarkE, kNoMarkE, kTrunking, kInsert, kDelete, kNothing };
 
@@ -47,7 +46,7 @@ void StoreChannelAttribute(const Cell& cell, Channels& channels, const MarkList&
     case Entry::kMarkB: return cell.image.Set(list.marks.b, cell.row);
     case Entry::kMarkE: return cell.image.Set(list.marks.e, cell.row);
     case Entry::kNoMarkE:
-      cell.image.Set(list.marks.e, kNoChannel);
+      cell.image.Set(list.marks.e, kNoMark);
       return cell.tools.messages.Show("Ralne");
     case Entry::kTrunking:
       if (!list.toggleTrunking(cell.row)) cell.tools.messages.Show("Rnoeff");

@@ -58,8 +58,9 @@ void ProgrammableCharacters::DrawGlyph(const editor::TextFile& texts, support::C
   int y = kGlyphPlace.y;
   for (const std::string& row : Grid(texts)) {
     std::string line;
-    for (const char letter : row)
+    for (const char letter : row) {
       line += support::Format(IsLit(segments, letter) ? "`j%c" : "`Z%c", letter);
+    }
     window.PutLine({kGlyphPlace.x, y++}, line);
   }
 }

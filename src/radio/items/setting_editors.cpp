@@ -20,7 +20,7 @@ void ListKeyFunctions(const Cell& cell, support::Byte at, const std::vector<KeyC
                       int current) {
   editor::ChoiceList list{.initial = current, .width = cell.width - kOptionWidth};
   for (const KeyChoice& function : functions) {
-    list.entries.push_back((function.allowed ? "" : "`f") + function.name);
+    list.entries.push_back((function.allowed ? " " : " `f") + function.name);
   }
   list.store = [functions, at, image = cell.image, &tools = cell.tools](int picked) {
     const KeyChoice& function = functions[picked];

@@ -50,6 +50,14 @@ std::string EditScramblerGroup(const Cell& cell) {
   return radio::EditRangedNumber(cell, group, 1, kScramblerGroups, 3);
 }
 
+// One bit without the other is cleared, so that the radio gets what the cell shows.
+std::string EditSyncCapture(const Cell& cell) {
+  const editor::Value choice =
+      radio::Coded(editor::ValueAt(cell.image, kSyncCaptureBits), kBothOrNeither);
+  choice.set(choice.get());
+  return EditChoice(cell, "m_syncap", choice);
+}
+
 std::string EditUserSquelchTone(const Cell& cell) {
   const std::string text = support::Format("%5.1f", ReadUserTone(cell.image));
   const auto typed = radio::TypeIntoOnSpace(cell, {.width = support::Count(text),
@@ -91,8 +99,7 @@ editor::Items<> CommonItems() {
       EmptyRow(kAccess53Bit2 + 1, 11),
       {kScramblerType, 11, BitChoice{"m_scrmtyp", kNonRolling}},
       {kScramblerGroup, 11, MarkTextIfFlagged(EditScramblerGroup)},
-      {kSyncCapture, 11,
-       MarkTextIfFlagged(radio::CodedChoice{"m_syncap", kSyncCaptureBits, kBothOrNeither})},
+      {kSyncCapture, 11, MarkTextIfFlagged(EditSyncCapture)},
       {kToneTiming, 11, MarkTextIfFlagged(BitChoice{"m_tontim", kToneTimingBits})},
       EmptyRow({kToneTiming + 1, 6}, 11),
 

@@ -15,6 +15,7 @@ constexpr std::string_view kShowCursor = "\033[?25h";
 constexpr std::string_view kPlainPen = "\033[m";
 constexpr std::string_view kClearScreen = "\033[2J";
 constexpr std::uint8_t kGreyOnBlack = 0x07;
+constexpr std::uint8_t kFullBlock = 0xDB;
 
 // A scrolled list needs a hundred of these, so they are not left to Format.
 std::string CursorForward(int columns) {
@@ -60,7 +61,10 @@ void Painter::Clear(support::Size pictureSize, const Palette& palette) {
 
 void Painter::Put(support::Point place, ScreenCell cell, const Palette& palette) {
   MoveTo(place);
-  SetPen(PenFor(cell.attribute, palette));
+  Pen pen = PenFor(cell.attribute, palette);
+  // In many fonts the block does not quite fill its cell, and an area of them would show seams.
+  if (cell.character == kFullBlock) pen.background = pen.foreground;
+  SetPen(pen);
   AppendGlyph(output_, cell.character);
   // Behind the last column this is no cell, so the next move is an absolute one.
   place_ = {place.x + 1, place.y};

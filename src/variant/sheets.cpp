@@ -1,6 +1,7 @@
 #include "variant/sheets.h"
 
 #include "radio/model/channel_shift.h"
+#include "radio/sheet_labels.h"
 #include "support/format.h"
 
 namespace zarn::variant {
@@ -33,7 +34,7 @@ std::string ChannelLabel(ConstMemory image, Model model, int row) {
 
 std::string ChannelCorner(ConstMemory image, Model model, int cursorRow) {
   if (HasSeveralBanks(image, model)) return Format("Bnk\n %d", cursorRow / kBankSize + 1);
-  return CodeCorner(cursorRow);
+  return radio::CodeCorner(cursorRow);
 }
 
 }  // namespace zarn::variant

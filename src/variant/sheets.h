@@ -4,19 +4,10 @@
 #include <string>
 
 #include "editor/sheets/sheet_descriptor.h"
-#include "radio/sheet_labels.h"
 #include "support/memory.h"
 #include "variant/model/model.h"
 
 namespace zarn::variant {
-
-using radio::CodeCorner;
-using radio::CodeLabel;
-using radio::NumberedLabels;
-using radio::RxCodeLabel;
-using radio::ToneCorner;
-using radio::ToneLabel;
-using radio::WithGaps;
 
 // Gives the channel sheet its rows, banks, hint page and print break for these data.
 void ShapeChannelSheet(editor::SheetDescriptor& shape, support::ConstMemory image, Model model);

@@ -1,5 +1,6 @@
 #include "varianta/sheet_table.h"
 
+#include "radio/sheet_labels.h"
 #include "variant/sheets.h"
 #include "varianta/ids.h"
 #include "varianta/model/records.h"
@@ -28,15 +29,15 @@ std::vector<int> ChannelColumns(bool pmr) {
   } else {
     columns.insert(columns.end(), {kAutoReset, kChannelOptionC, kLogIn, kChannelMode});
   }
-  return variant::WithGaps(columns);
+  return radio::WithGaps(columns);
 }
 
 std::vector<int> RxCodeColumns(ConstMemory image) {
-  std::vector<int> words =
-      image.Get(kPmr) ? variant::WithGaps({kRxDigits, kRxNameOrId, kRxLed, kAnswerBack, kRxBeep,
-                                           kRxOptionA, kRxAudio, kRxStun, kRxScan})
-                      : variant::WithGaps({kRxName, kRxLed, kLmrAnswerBack, kRxBeep, kRxOptionA,
-                                           kRxStun, kRxScan});
+  std::vector<int> words = image.Get(kPmr)
+                               ? radio::WithGaps({kRxDigits, kRxNameOrId, kRxLed, kAnswerBack,
+                                                  kRxBeep, kRxOptionA, kRxAudio, kRxStun, kRxScan})
+                               : radio::WithGaps({kRxName, kRxLed, kLmrAnswerBack, kRxBeep,
+                                                  kRxOptionA, kRxStun, kRxScan});
   words.insert(words.begin(), -1);
   if (ExtendedTextState(image) == ExtendedText::kOther) {
     words.insert(words.end(), {kRxOptionB, -kGapBehindRxOption});
@@ -126,8 +127,8 @@ SheetList TxCodeSheets(Memory image) {
        .hintPage = hint::kData,
        .adjust = [image](SheetDescriptor& shape) { shape.rows = TxCodeCount(image); },
        .record = [image](int row) { return image.Sub(kTxCodes[row]); },
-       .rowLabel = variant::CodeLabel,
-       .corner = variant::CodeCorner},
+       .rowLabel = radio::CodeLabel,
+       .corner = radio::CodeCorner},
       SettingsSheet{sheet::kTxSettings, {47, 8}, 22, kFirstTxSetting, "Stxcom"}.Describe(11, 2));
 }
 
@@ -157,8 +158,8 @@ SheetList RxCodeSheets(Memory image) {
        .adjust = adjust,
        .remapItem = remap,
        .record = [image](int row) { return image.Sub(RxCodeEntryAt(image, row)); },
-       .rowLabel = [image](int row) { return variant::RxCodeLabel(row, RxCodeCount(image)); },
-       .corner = variant::CodeCorner},
+       .rowLabel = [image](int row) { return radio::RxCodeLabel(row, RxCodeCount(image)); },
+       .corner = radio::CodeCorner},
       settings);
 }
 
@@ -171,8 +172,8 @@ SheetList UserToneSheets() {
                  .items = {-1, kUserTone, -2, kLowerEdge, -1, kUpperEdge, -1},
                  .hintPage = hint::kPlain,
                  .labelWidth = 4,
-                 .rowLabel = variant::ToneLabel,
-                 .corner = variant::ToneCorner},
+                 .rowLabel = radio::ToneLabel,
+                 .corner = radio::ToneCorner},
                 {.id = sheet::kUserToneTimes,
                  .layout = LayoutKind::kLabelled,
                  .place = {48, 9},
@@ -195,7 +196,7 @@ SheetList ScanSheets(Memory image) {
        .title = "Ssclst",
        .hintPage = hint::kData,
        .record = [image](int row) { return image.Sub(kScanListPlanes[row]); },
-       .rowLabel = variant::NumberedLabels("List")},
+       .rowLabel = radio::NumberedLabels("List")},
       SettingsSheet{sheet::kScanSettings, {22, 19}, 14, kFirstScanSetting, "Ssccom"}.Describe(4,
                                                                                               0));
 }

@@ -2,6 +2,7 @@
 
 #include "editor/sheets/sheet.h"
 #include "radio/model/channel_shift.h"
+#include "radio/sheet_labels.h"
 #include "support/format.h"
 #include "support/text.h"
 #include "variant/sheets.h"
@@ -17,7 +18,7 @@ using editor::ItemId;
 using editor::LayoutKind;
 using editor::SheetDescriptor;
 using radio::kBankSize;
-using variant::WithGaps;
+using radio::WithGaps;
 using Sheets = std::vector<SheetDescriptor>;
 
 constexpr Model kLmrModel{};
@@ -91,7 +92,7 @@ Sheets ChannelSheets(Memory image, const radio::ChannelGuard& guard) {
        .items = {-1, item::kTableRxTone, -1, item::kTableTxTone, -1},
        .title = "Sctch",
        .record = RowsOf(image, kToneCodePairs),
-       .rowLabel = variant::NumberedLabels("Tone")},
+       .rowLabel = radio::NumberedLabels("Tone")},
       {.id = sheet::kScanLists,
        .layout = LayoutKind::kLabelled,
        .place = {17, 9},
@@ -101,7 +102,7 @@ Sheets ChannelSheets(Memory image, const radio::ChannelGuard& guard) {
        .title = "Ssclst",
        .links = {{.key = key::kRight, .target = sheet::kScanSettings, .keepsRow = true}},
        .record = RowsOf(image, kScanListPlanes),
-       .rowLabel = variant::NumberedLabels("List")},
+       .rowLabel = radio::NumberedLabels("List")},
       Settings({.id = sheet::kScanSettings,
                 .place = {46, 9},
                 .rows = 5,
@@ -161,8 +162,8 @@ SheetDescriptor RxCodeTable(Memory image, Model model, SheetDescriptor sheet) {
     return id == item::kRxDigits ? item::kGroupDigits : id;
   };
   sheet.record = [=](int row) { return image.Sub(kRxComRecords[RxComIndex(model, row)]); };
-  sheet.rowLabel = [model](int row) { return variant::RxCodeLabel(row, RxComRows(model)); };
-  sheet.corner = variant::CodeCorner;
+  sheet.rowLabel = [model](int row) { return radio::RxCodeLabel(row, RxComRows(model)); };
+  sheet.corner = radio::CodeCorner;
   return sheet;
 }
 
@@ -223,8 +224,8 @@ Sheets FiveToneCodeSheets(Memory image) {
                  kTxOptionC, -1, kTxOptionD, -1},
        .links = {{key::kRight, sheet::kTxSettings}},
        .record = RowsOf(image, kTxComRecords),
-       .rowLabel = variant::CodeLabel,
-       .corner = variant::CodeCorner},
+       .rowLabel = radio::CodeLabel,
+       .corner = radio::CodeCorner},
       Settings({.id = sheet::kTxSettings,
                 .place = {49, 8},
                 .rows = 11,
@@ -246,8 +247,8 @@ Sheets UserToneSheets(const editor::TextFile& texts) {
        .items = {-1, item::kUserTone, -2, item::kLowerEdge, -1, item::kUpperEdge, -1},
        .labelWidth = 4,
        .links = {{.key = key::kRight, .target = sheet::kFormatTimes, .keepsRow = true}},
-       .rowLabel = variant::ToneLabel,
-       .corner = variant::ToneCorner},
+       .rowLabel = radio::ToneLabel,
+       .corner = radio::ToneCorner},
       {.id = sheet::kFormatTimes,
        .layout = LayoutKind::kLabelled,
        .place = {48, 9},

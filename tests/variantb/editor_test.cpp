@@ -217,6 +217,14 @@ TEST(EditionB, StoredSettingsAreLimitedAndTheDesktopIsTiled) {
   EXPECT_THAT(pc.Row(2), HasSubstr("PMR Simple"));
   EXPECT_THAT(pc.Row(20), HasSubstr("abcabcabc"));
   EXPECT_THAT(pc.Row(21), Not(HasSubstr("a")));
+
+  // These give an LMR Multi radio with the initial file of a Simple one.
+  settings.replace(0, 4, "\0\0\2\0", 4);
+  pc.ProgramDir().Write("XK5530B.ENV", settings);
+  pc.Open<Program>();
+  pc.Type("<A-f>sodd<Enter><A-f>lodd<Enter>");
+  EXPECT_TRUE(pc.Shows("Loading completed")) << pc.Picture();
+  EXPECT_THAT(pc.Row(2), HasSubstr("LMR Multi"));
 }
 
 TEST(EditionB, PrintingReachesEveryChannelAndTheOwnCharacters) {

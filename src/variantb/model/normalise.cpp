@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "radio/model/channel_shift.h"
+#include "radio/model/data_file_text.h"
 #include "radio/model/digits.h"
 #include "radio/model/key_options.h"
 #include "variant/model/key_functions.h"
@@ -144,6 +145,8 @@ MemoryImage NewImage(ConstMemory initial, Model model) {
   MemoryImage image;
   Memory(image).CopyFrom(initial);
   StoreModel(image, model);
+  // Settings that are out of range can pair a Multi model with a Simple initial image.
+  if (model.multi) Memory(image).Set(kMultiMakerText, radio::kMakerText);
   for (int channel = 0; channel < variant::kMultiChannels; ++channel) {
     ClearChannel(image, initial, channel);
   }

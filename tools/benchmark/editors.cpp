@@ -76,6 +76,18 @@ double StartTime(EditorSession& session, const std::vector<std::string>& argumen
   return Milliseconds(Median(times));
 }
 
+// What the host takes to start a program that does nothing.
+double BareStartTime() {
+  std::vector<Duration> times;
+  for (int i = 0; i < kStarts; ++i) {
+    TerminalSession terminal({.command = {"/bin/echo", "ready"}});
+    EXPECT_TRUE(terminal.WaitFor("ready"));
+    terminal.Settle(kQuiet);
+    times.push_back(terminal.ResponseTime());
+  }
+  return Milliseconds(Median(times));
+}
+
 Answer Press(TerminalSession& terminal, std::string_view key) {
   const int before = Count(terminal.Output());
   terminal.Type(key);
@@ -138,6 +150,7 @@ void MeasureStarts(Figures& figures) {
     EditorSession session(program);
     figures.Add("start of " + program, kStartTime, StartTime(session, {}));
   }
+  figures.AddForComparison("start of echo", kMilliseconds, BareStartTime());
 }
 
 void MeasureFullChannelList(Figures& figures) {

@@ -56,6 +56,7 @@ SheetList ChannelSheet(Memory image, const radio::ChannelGuard& guard) {
        .place = {5, 8},
        .headerLines = 2,
        .colours = editor::Colours::kMainSheet,
+       .firstColumn = 2,
        .adjust = adjust,
        .record = [image](int row) { return image.Sub(ChannelRecordAt(image, row)); },
        .guard = guard,

@@ -19,7 +19,7 @@ TEST_P(EditionASystem, ReadsEditsSavesReloadsPrintsAndWrites) {
   harness::EditorSession session("XK5530A", GetParam());
   session.Start();
   session.Expect("<A-c>r", "Transfer completed.");
-  session.Expect("<Right>146.00625<Enter><A-f>sdepot<Enter>", "Saving completed: DEPOT.ZCF");
+  session.Expect("146.00625<Enter><A-f>sdepot<Enter>", "Saving completed: DEPOT.ZCF");
   session.Quit();
 
   session.Start({"depot"});
@@ -39,7 +39,7 @@ TEST(EditionAExtendedTexts, NamesMoveWithTheirChannelsAndReachTheRadio) {
   harness::EditorSession session("XK5530A", "pmr,large,text");
   session.Start();
   session.Expect("<A-c>r", "Transfer completed.");
-  session.Expect("<Ins><Right>150<Enter><Right*4>Harbour<Enter>", "Harbour");
+  session.Expect("<Left><Ins><Right>150<Enter><Right*4>Harbour<Enter>", "Harbour");
   session.Expect("<A-c>wy", "Transfer completed.");
   EXPECT_EQ(RadioBytes(session.Line(), {0x15E0, 24}), "YARD    DISPATCHHarbour ");
 

@@ -140,19 +140,23 @@ TEST_F(EditionA, SettingKeysReachTheRightBytes) {
       {144, 0, "1000<Enter>", "1000", 0x264, "1207"},
       {147, 0, "0.05<Enter>", "0.060", 0x241, "06"},
       {167, 0, "-1.5<Enter>", "- 1.50000", 0x00A, "801500"},
+      {167, 0, " <Del><Enter>", "1.50000", 0x00A, "001500"},
       {208, 1, "<BS>", "Mode 4", 0x08A, "03"},
   });
 }
 
 TEST_F(EditionA, AnLmrRadioHasItsOwnColumnsAndRows) {
-  Open(ExtendedImage(kLmrMulti));
+  ImageRecord record = ExtendedImage(kLmrMulti);
+  Poke(record.memory, 0x389, "05");
+  Open(record);
   Check({
       {17, 0, "<BS>", "Both", 0x10B, "F2"},
       {18, 0, " ", "Mode1", 0x10C, "02"},
       {26, 0, " ", "ON", 0x10A, "43"},
       {91, 0, "Boss<Enter>", "Boss", 0x387, "90"},
       {91, 1, "All<Enter>", "All", 0x1758, "426F737320202020416C6C"},
-      {92, 0, "   ", "Rp1", 0x389, "80"},
+      {92, 0, "", "5", 0x389, "05"},
+      {92, 0, "<Enter><Esc>    ", "Rp1", 0x389, "80"},
       {98, 0, "2.57<Enter><Down>9<Enter>", "9.000", 0x065, "1A"},
       {118, 0, "<Enter>", "----------------", 0x046, "08"},
   });
@@ -203,7 +207,7 @@ TEST_F(EditionA, NothingIsSavedWithoutAnInitialFileUntilAnotherModelBringsOne) {
   pc_.ProgramDir().Write("XK5530A0.INI", "");
   pc_.Open<Program>();
   EXPECT_TRUE(pc_.ShowsBox("Einierr"));
-  pc_.Type("<Enter><Right>150<Enter><A-f>sfirst<Enter>");
+  pc_.Type("<Enter>150<Enter><A-f>sfirst<Enter>");
   EXPECT_TRUE(pc_.ShowsMessage("Rfwerr"));
   EXPECT_FALSE(pc_.StartDir().Exists("FIRST.ZCF"));
 

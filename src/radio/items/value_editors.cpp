@@ -160,17 +160,15 @@ std::string FormatToneCode(const Cell& cell, support::Memory digits,
   return support::PadText(text, kLongestCode);
 }
 
-std::string ItemNotAvailable(const Cell& cell, std::string_view message, char colour) {
+std::string ItemNotAvailable(const Cell& cell, std::string_view message) {
   if (IsEditingKey(cell.key)) cell.tools.messages.ShowMessage(message);
-  return support::Format("`%c%s", colour, support::Repeat('-', cell.width));
+  return "`l" + support::Repeat('-', cell.width);
 }
 
 bool IsEditingKey(platform::KeyCode code) { return code == key::kEnter || StepOf(code) != 0; }
 
 std::optional<std::string> TypeIntoOnSpace(const Cell& cell, const editor::Field& field) {
-  Cell entered = cell;
-  if (cell.key == key::kSpace) entered.key = key::kEnter;
-  return TypeInto(entered, field);
+  return TypeInto(SpaceAsEnter(cell), field);
 }
 
 }  // namespace zarn::radio

@@ -91,11 +91,17 @@ std::optional<std::string> TypeName(const Cell& cell, const std::string& name);
 std::string FormatToneCode(const Cell& cell, support::Memory digits,
                            const std::optional<Value>& mask = std::nullopt);
 
-// Dashes, in the colour of that letter. The editing keys show the message, which is a text.
-std::string ItemNotAvailable(const Cell& cell, std::string_view message, char colour = 'l');
+// Dashes. The editing keys show the message, which is a text.
+std::string ItemNotAvailable(const Cell& cell, std::string_view message);
 
 // Enter, Space or Backspace.
 bool IsEditingKey(platform::KeyCode code);
+
+template <typename AnyCell>
+AnyCell SpaceAsEnter(AnyCell cell) {
+  if (cell.key == platform::key::kSpace) cell.key = platform::key::kEnter;
+  return cell;
+}
 
 // As editor::TypeInto, with Space counting as Enter.
 std::optional<std::string> TypeIntoOnSpace(const Cell& cell, const editor::Field& field);

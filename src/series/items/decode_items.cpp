@@ -44,9 +44,7 @@ std::string EditRxCodeName(const RecordCell& cell) {
     cell.Field(&WorkRecord::idDecFlag).set(1);
     return {};
   }
-  RecordCell entered = cell;
-  if (cell.key == key::kSpace) entered.key = key::kEnter;
-  const std::string name = EditRecordName(entered);
+  const std::string name = EditRecordName(radio::SpaceAsEnter(cell));
   return cell.record.idDecFlag != 0 ? "`h(ID-Dec)`Z" : name;
 }
 

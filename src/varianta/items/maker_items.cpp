@@ -3,10 +3,19 @@
 #include "varianta/items/items.h"
 
 namespace zarn::varianta {
+namespace {
 
 using radio::BitChoice;
 using radio::ByteNumber;
 using radio::RealValue;
+
+constexpr radio::SignedFrequency kFrequencyOffset{{0x00A, 3}};
+
+std::string EditFrequencyOffset(const Cell& cell) {
+  return kFrequencyOffset(radio::SpaceAsEnter(cell));
+}
+
+}  // namespace
 
 variant::Items MakerItems() {
   return {
@@ -22,7 +31,7 @@ variant::Items MakerItems() {
       {159, 10, RealValue{{0x01C}, 100}, "158"},
       {160, 10, RealValue{{0x01A}, 100}},
 
-      {167, 10, radio::SignedFrequency{{0x00A, 3}}},
+      {167, 10, EditFrequencyOffset},
       {168, 10},
       {169, 10, RealValue{{0x012}, 1000}},
       {170, 10, RealValue{{0x013}, 1000}},

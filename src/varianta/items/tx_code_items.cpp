@@ -30,7 +30,10 @@ std::string DescribeTxCode(const Cell& cell, int index) {
 
 }  // namespace
 
-variant::TxCodes TxCodesOfImage() { return {TxCodeCount, DescribeTxCode}; }
+// Not TxCodeCount: an answer-back that holds a code's number shows it in an LMR radio too.
+variant::TxCodes TxCodesOfImage() {
+  return {[](ConstMemory image) { return TxCodeCountBeside(DtmfCount(image)); }, DescribeTxCode};
+}
 
 variant::Items TxCodeItems() {
   using namespace item;

@@ -61,7 +61,9 @@ TEST(SeriesSystemFiles, ATruncatedOrForeignFileLeavesTheDataAsTheyWere) {
 
   session.Expect("<A-f>l<Enter>", "? Another Model");
   session.Expect("<Enter>", "Nothing has been loaded.");
-  session.Expect("<Down*2><Enter><A-f>sagain<Enter>", "Saving completed: AGAIN.ZCF");
+  session.Expect("<Down*2>", "ZARN RPT4350 1.0");  // the long message covered it
+  session.Expect("<Enter>", "Nothing has been loaded.");
+  session.Expect("<A-f>sagain<Enter>", "Saving completed: AGAIN.ZCF");
   EXPECT_EQ(session.Home().Read("AGAIN.ZCF"), good);
 }
 

@@ -2,7 +2,7 @@
 
 #include "editor/standard_menus.h"
 #include "radio/menus.h"
-#include "series/information.h"
+#include "series/information_box.h"
 #include "series/model/channels.h"
 
 namespace zarn::series {

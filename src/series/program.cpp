@@ -3,7 +3,7 @@
 #include "series/items/items.h"
 #include "series/menus.h"
 #include "series/profile.h"
-#include "series/sheets/sheet_table.h"
+#include "series/sheet_table.h"
 
 namespace zarn::series {
 

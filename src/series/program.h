@@ -3,7 +3,7 @@
 
 #include "editor/editor.h"
 #include "platform/pc.h"
-#include "series/channel_actions.h"
+#include "series/channel_list.h"
 #include "series/document.h"
 #include "series/presentation.h"
 #include "series/transfer.h"
@@ -17,7 +17,7 @@ struct Program {
   Document document;
   Presentation presentation;
   editor::Editor editor;
-  ChannelActions channels;
+  ChannelList channels;
   Transfer transfer;
 };
 

@@ -1,8 +1,6 @@
 #include "varianta/transfer.h"
 
-#include "screen/markup.h"
-#include "support/format.h"
-#include "variant/presentation.h"
+#include "varianta/information_box.h"
 
 namespace zarn::varianta {
 namespace {
@@ -11,23 +9,8 @@ using editor::Failure;
 using editor::Report;
 using radio::CloneTransfer;
 using radio::Notice;
-using support::Format;
 
 constexpr int kPreamble = 10;
-
-// The rows of the section "info" that are formats.
-enum InformationRow : int { kModelRow = 2, kVersionRow, kCommentRow, kInformationRows };
-
-std::vector<std::string> InformationBox(std::vector<std::string> lines,
-                                        const FileHeaderInfo& radio) {
-  lines.resize(std::max<int>(support::Count(lines), kInformationRows));
-  lines[kModelRow] =
-      Format(lines[kModelRow], variant::SystemName(radio.model), variant::SizeName(radio.model));
-  lines[kVersionRow] =
-      Format(lines[kVersionRow], radio.radioVersion, radio.extendedText ? "(Customized)" : "     ");
-  lines[kCommentRow] = Format(lines[kCommentRow], screen::EscapeMarkup(radio.comment));
-  return lines;
-}
 
 }  // namespace
 
@@ -67,7 +50,7 @@ Failure Transfer::Write() {
 
 void Transfer::ShowInformation() {
   if (const Radio radio = AskForInformation()) {
-    editor_.messages.ErrorBox(InformationBox(editor_.tools.texts.Lines("info"), *radio));
+    editor_.messages.ErrorBox(InformationBox(editor_.tools.texts, *radio));
   } else {
     editor_.messages.Show(radio.Error());
   }

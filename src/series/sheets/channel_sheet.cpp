@@ -3,7 +3,7 @@
 #include "radio/sheet_labels.h"
 #include "series/ids.h"
 #include "series/model/channels.h"
-#include "series/sheets/sheet_table.h"
+#include "series/sheet_table.h"
 #include "support/format.h"
 
 namespace zarn::series {

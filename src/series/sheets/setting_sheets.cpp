@@ -2,7 +2,7 @@
 #include "radio/sheet_labels.h"
 #include "series/ids.h"
 #include "series/items/items.h"
-#include "series/sheets/sheet_table.h"
+#include "series/sheet_table.h"
 
 namespace zarn::series {
 

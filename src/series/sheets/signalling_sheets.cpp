@@ -2,7 +2,7 @@
 #include "radio/sheet_labels.h"
 #include "series/ids.h"
 #include "series/model/work_record.h"
-#include "series/sheets/sheet_table.h"
+#include "series/sheet_table.h"
 #include "support/text.h"
 
 namespace zarn::series {

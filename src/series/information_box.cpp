@@ -1,4 +1,4 @@
-#include "series/information.h"
+#include "series/information_box.h"
 
 #include "screen/markup.h"
 #include "support/format.h"

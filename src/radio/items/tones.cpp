@@ -31,8 +31,8 @@ std::string CallTone::operator()(const Cell& cell) const {
   const Memory bytes = cell.memory.Sub(word);
   const double stored = ToneWordToTone(bytes);
   const std::string shown = stored == 0 ? "" : support::Format("%5.1f", stored);
-  const auto typed =
-      TypeIntoOnSpace(cell, {kCallToneWidth, editor::CharClass::kDecimal, "", shown});
+  const auto typed = TypeIntoOnSpace(
+      cell, {kCallToneWidth, editor::CharClass::kDecimal, "", opensEmpty ? "" : shown});
   // The text that is shown would not always be stored as the same word.
   const auto tone = support::ParseReal(typed.value_or(""));
   if (tone && tone != support::ParseReal(shown)) {

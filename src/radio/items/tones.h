@@ -13,6 +13,7 @@ namespace zarn::radio {
 // A tone word that a two-tone call sends.
 struct CallTone {
   support::Block word;
+  bool opensEmpty = false;  // the field does not start from the tone
   std::string operator()(const Cell& cell) const;
 };
 

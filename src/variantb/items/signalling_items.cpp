@@ -229,9 +229,9 @@ variant::Items RxCodeItems() {
 variant::Items ToneItems() {
   return {
       {186, 10, EditKindOfCall},
-      {187, 10, radio::CallTone{kToneWords[0]}},
+      {187, 10, radio::CallTone{.word = kToneWords[0], .opensEmpty = true}},
       {188, 10, RealValue{.at = {0x05D}, .scale = 10, .width = 6}},
-      {189, 10, ForSecondTone(radio::CallTone{kToneWords[1]})},
+      {189, 10, ForSecondTone(radio::CallTone{.word = kToneWords[1], .opensEmpty = true})},
       {190, 10, ForSecondTone(RealValue{.at = kFormatTimesA[0], .scale = 10, .width = 6})},
 
       {item::kUserTone, 6, radio::UserTone{kToneWords, kDividerPairs}},

@@ -74,6 +74,16 @@ TEST_F(Files, TheBrowserWalksDirectoriesAndDeletes) {
   EXPECT_THAT(pc_.CellText(), HasSubstr("A       .ST2"));
 }
 
+TEST_F(Files, AFileWinsOverADirectoryOfItsName) {
+  Home().Write("FLEET.ST2", BoardFile());
+  Home().Write("fleet/OLD.ST2", BoardFile());
+  Open();
+  pc_.Type("<A-f>lfleet<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Loading completed: FLEET.ST2"));
+  pc_.Type("<A-f>lfleet\\<Enter>");
+  EXPECT_THAT(pc_.CellText(), HasSubstr("OLD     .ST2"));
+}
+
 TEST_F(Files, ADeepDirectoryWithLongNamesWorksToo) {
   std::string deep;
   for (int level = 0; level < 14; ++level) deep += "a long directory name/";

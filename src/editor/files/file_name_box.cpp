@@ -82,26 +82,23 @@ void FileNameBox::Edit(const Cell& cell) {
 void FileNameBox::Take(std::string text) {
   if (text.ends_with("..")) text += '\\';
   const int drive = files_.Directory().drive;
-  const platform::FileArgument whole = platform::SplitFileArgument(text + '\\', drive);
-  platform::FileArgument file = platform::SplitFileArgument(text, drive);
-  // A name to save under is never taken for a directory.
-  if (purpose_ != FilePurpose::kSave && !file.name.empty() && files_.Resolve(whole.directory)) {
-    file = whole;
-  }
-
-  const std::optional<platform::DirRecord> directory = files_.Resolve(file.directory);
+  auto [path, name] = platform::SplitFileArgument(text, drive);
+  std::optional<platform::DirRecord> directory = files_.Resolve(path);
   if (!directory) return tools_.messages.Show("Rdirerr");
-  if (file.name.empty()) file.name = Mask();
-  if (!support::Contains(file.name, ".")) file.name += files_.Extension();
-  const bool isMask = platform::HasWildcards(file.name);
-  if (!isMask && purpose_ != FilePurpose::kSave &&
-      !drives_.FileExists(platform::MakeFullPath(*directory, file.name))) {
-    return tools_.messages.Show("Rfnerr");
+  if (name.empty()) name = Mask();
+  if (!support::Contains(name, ".")) name += files_.Extension();
+
+  // Only a name that fits no file, and is not one to save under, may be that of a directory.
+  if (purpose_ != FilePurpose::kSave && !platform::HasWildcards(name) &&
+      !drives_.FileExists(platform::MakeFullPath(*directory, name))) {
+    directory = files_.Resolve(platform::SplitFileArgument(text + '\\', drive).directory);
+    if (!directory) return tools_.messages.Show("Rfnerr");
+    name = Mask();
   }
 
   files_.SetDirectory(*directory);
-  name_ = file.name;
-  return isMask ? Browse() : Act(name_);
+  name_ = name;
+  return platform::HasWildcards(name_) ? Browse() : Act(name_);
 }
 
 void FileNameBox::Browse() {

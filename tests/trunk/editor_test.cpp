@@ -115,6 +115,9 @@ TEST(TrunkStart, RunsOnWithoutItsInitialFile) {
   EXPECT_TRUE(pc.ShowsBox("Einierr"));
   pc.Type("<Esc>5<Enter>");
   EXPECT_EQ(pc.CellText(), "5");
+  pc.Type("<A-c>wy");
+  EXPECT_TRUE(pc.ShowsBox("Einierr"));
+  EXPECT_TRUE(pc.Programs().spawned.empty());
 }
 
 }  // namespace

@@ -55,14 +55,16 @@ void WatchForCodes(editor::Editor& editor, const ModelChoice& choice, screen::Ke
 }  // namespace
 
 editor::Menu CloneMenu(editor::Editor& editor, editor::Transfer& transfer,
-                       std::function<bool()> anyChannelInUse, editor::Action showInformation,
-                       std::string_view hotKeys) {
+                       std::function<bool()> anyChannelInUse,
+                       std::function<editor::Failure()> showInformation, std::string_view hotKeys) {
   const auto write = [&editor, &transfer, inUse = std::move(anyChannelInUse)] {
     return inUse() ? AskCloneWrite(editor, transfer) : editor.messages.Show("Rallinh");
   };
-  return editor::FixedMenu(
-      kCloneMenuWidth, editor.tools.texts.Text("m_t_cl"), hotKeys,
-      {[&] { AskCloneRead(editor, transfer); }, write, std::move(showInformation)});
+  const auto inform = [&editor, show = std::move(showInformation)] {
+    if (const editor::Failure failure = show()) editor.messages.Show(failure->Or("Rcerr"));
+  };
+  return editor::FixedMenu(kCloneMenuWidth, editor.tools.texts.Text("m_t_cl"), hotKeys,
+                           {[&] { AskCloneRead(editor, transfer); }, write, inform});
 }
 
 editor::Menu ModelMenu(editor::Editor& editor, const ModelChoice& choice) {

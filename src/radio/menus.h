@@ -11,7 +11,8 @@ namespace zarn::radio {
 
 // Read, write and information. A radio is not written while no channel is in use.
 editor::Menu CloneMenu(editor::Editor& editor, editor::Transfer& transfer,
-                       std::function<bool()> anyChannelInUse, editor::Action showInformation,
+                       std::function<bool()> anyChannelInUse,
+                       std::function<editor::Failure()> showInformation,
                        std::string_view hotKeys = "RWI");
 
 // A model is a row of "m_t_md".

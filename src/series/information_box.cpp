@@ -66,15 +66,16 @@ std::vector<std::string> InformationLines(const editor::TextFile& texts,
 
 }  // namespace
 
-void ShowInformation(editor::Editor& editor, Transfer& transfer) {
+editor::Failure ShowInformation(editor::Editor& editor, Transfer& transfer) {
   const Identity identity = transfer.Identify();
-  if (!identity) return editor.messages.Show(identity.Error());
+  if (!identity) return identity.Error();
   std::vector<std::string> lines = InformationLines(editor.tools.texts, *identity);
   if (const auto text =
           identity->customised ? transfer.Customisation(identity->version) : std::nullopt) {
     lines[kCustomisationRow] = Format("`Z Customized: `e%s`Z", screen::EscapeMarkup(*text));
   }
   editor.messages.ErrorBox(lines);
+  return std::nullopt;
 }
 
 }  // namespace zarn::series

@@ -6,6 +6,6 @@
 
 namespace zarn::series {
 
-void ShowInformation(editor::Editor& editor, Transfer& transfer);
+[[nodiscard]] editor::Failure ShowInformation(editor::Editor& editor, Transfer& transfer);
 
 }  // namespace zarn::series

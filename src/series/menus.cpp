@@ -36,7 +36,7 @@ radio::ModelChoice ModelChoiceOf(Document& document) {
 void DefineMenus(editor::Editor& editor, Document& document, Transfer& transfer) {
   const editor::TextFile& texts = editor.tools.texts;
   const auto anyChannelInUse = [&document] { return AnyChannelInUse(document.AsRadio()); };
-  const auto showInformation = [&editor, &transfer] { ShowInformation(editor, transfer); };
+  const auto showInformation = [&editor, &transfer] { return ShowInformation(editor, transfer); };
   editor.menus.Define(
       texts.Text("sc_top"),
       {FileMenu(editor, texts.Text("sc_file")), SheetMenu(editor, kSheetMenuWidth),

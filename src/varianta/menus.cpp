@@ -31,7 +31,7 @@ editor::Menu ModelMenu(editor::Editor& editor, Document& document) {
 void DefineMenus(editor::Editor& editor, Document& document, Transfer& transfer) {
   const editor::Menu clone = radio::CloneMenu(
       editor, transfer, [&document] { return FirstUsedChannel(document.Image()).has_value(); },
-      [&transfer] { transfer.ShowInformation(); });
+      [&transfer] { return transfer.ShowInformation(); });
   editor.menus.Define(editor.tools.texts.Text("h_top"),
                       {FileMenu(editor), SheetMenu(editor, kSheetMenuWidth), clone,
                        PrintMenu(editor, variant::PrintBoxes), ModelMenu(editor, document),

@@ -48,12 +48,11 @@ Failure Transfer::Write() {
   return transfer.Write(radio->version, document_.Text(FileUse::kWriteRadio));
 }
 
-void Transfer::ShowInformation() {
-  if (const Radio radio = AskForInformation()) {
-    editor_.messages.ErrorBox(InformationBox(editor_.tools.texts, *radio));
-  } else {
-    editor_.messages.Show(radio.Error());
-  }
+Failure Transfer::ShowInformation() {
+  const Radio radio = AskForInformation();
+  if (!radio) return radio.Error();
+  editor_.messages.ErrorBox(InformationBox(editor_.tools.texts, *radio));
+  return std::nullopt;
 }
 
 Transfer::Radio Transfer::RadioOf(const CloneTransfer::Answer& answer) const {

@@ -17,7 +17,7 @@ constexpr int kSetupMenuWidth = 18;
 void DefineMenus(editor::Editor& editor, Document& document, Transfer& transfer) {
   const editor::Menu clone = radio::CloneMenu(
       editor, transfer, [&document] { return AnyChannelInUse(document.Image()); },
-      [&transfer] { transfer.ShowInformation(); });
+      [&transfer] { return transfer.ShowInformation(); });
   const editor::Menu model = radio::ModelMenu(
       editor,
       {.width = kModelMenuWidth,

@@ -40,13 +40,11 @@ Failure Transfer::Write() {
                         WriteDataFile(image, FileUse::kWriteRadio, radio->type));
 }
 
-void Transfer::ShowInformation() {
+Failure Transfer::ShowInformation() {
   const auto lines = AskForInformation();
-  if (lines) {
-    editor_.messages.ErrorBox(*lines);
-  } else {
-    editor_.messages.Show(lines.Error());
-  }
+  if (!lines) return lines.Error();
+  editor_.messages.ErrorBox(*lines);
+  return std::nullopt;
 }
 
 support::Result<FileHeaderInfo, variant::HeaderFailure> Transfer::Identity(

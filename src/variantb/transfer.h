@@ -16,7 +16,7 @@ class Transfer : public editor::Transfer {
   editor::Failure Read() override;
   editor::Failure Write() override;
   editor::Failure PrepareRead() override { return launcher_.MeasureTimingBase(); }
-  void ShowInformation();
+  [[nodiscard]] editor::Failure ShowInformation();
 
  private:
   using Radio = support::Result<FileHeaderInfo, editor::Report>;

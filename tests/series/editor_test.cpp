@@ -265,6 +265,7 @@ TEST_F(SeriesEditor, AFailedTransferIsNamedAndLeavesTheData) {
       {"r", Identity("0200", "\x03"), "17050200\r\n#\r\n00000117\r\n", "Rdpaterr"},
       {"wy", Identity("0200", "\x03"), "*082 no reply\r\n", "Rcerr82"},
       {"i", "*081 no echo\r\n", "", "Rcerr81"},
+      {"i", "", "", "Rcerr"},
   };
   for (const auto& [keys, identity, result, message] : cases) {
     Open(kLargeLmr);

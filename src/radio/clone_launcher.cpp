@@ -62,9 +62,9 @@ CloneTransfer::CloneTransfer(CloneLauncher& launcher, Notice notice)
               NoticeKey(notice)) {}
 
 CloneTransfer::Answer CloneTransfer::IdentifyForWrite() {
-  const Answer answer = Identify();
-  const bool forgiven = launcher_.editor_.environment.makerMode && resultCode_ == kProtocolFault;
-  return forgiven ? std::string() : answer;
+  const Answer file = RunProgram('I', kAnyVersion, {});
+  const bool garbled = file && ErrorReportCode(*file) == kProtocolFault;
+  return garbled && launcher_.editor_.environment.makerMode ? std::string() : Outcome(file);
 }
 
 CloneTransfer::Answer CloneTransfer::IdentifyCustomisation(int majorVersion) {
@@ -76,9 +76,13 @@ Failure CloneTransfer::Write(std::string_view version, std::string_view text) {
   return answer ? Failure() : answer.Error();
 }
 
-CloneTransfer::Answer CloneTransfer::Run(char job, std::string_view version,
-                                         std::string_view text) {
-  resultCode_ = 0;
+CloneTransfer::Answer CloneTransfer::Outcome(const Answer& file) {
+  const std::optional<int> code = file ? ErrorReportCode(*file) : std::nullopt;
+  return code ? launcher_.ReportCloneCode(*code) : file;
+}
+
+CloneTransfer::Answer CloneTransfer::RunProgram(char job, std::string_view version,
+                                                std::string_view text) {
   if (const Failure failure = launcher_.MeasureTimingBase(launch_)) return *failure;
 
   const CloneForm& form = launcher_.form_;
@@ -92,8 +96,6 @@ CloneTransfer::Answer CloneTransfer::Run(char job, std::string_view version,
 
   auto file = launch_.Run(std::move(arguments), text);
   if (!file) return ReportOf(file.Error());
-  resultCode_ = ErrorReportCode(*file).value_or(0);
-  if (resultCode_ != 0) return launcher_.ReportCloneCode(resultCode_);
   return std::move(*file);
 }
 

@@ -55,11 +55,15 @@ class CloneTransfer {
   [[nodiscard]] editor::Failure Write(std::string_view version, std::string_view text);
 
  private:
-  Answer Run(char job, std::string_view version, std::string_view text = {});
+  Answer Run(char job, std::string_view version, std::string_view text = {}) {
+    return Outcome(RunProgram(job, version, text));
+  }
+  // Gives the exchange file, also when that holds an error report.
+  Answer RunProgram(char job, std::string_view version, std::string_view text);
+  Answer Outcome(const Answer& file);
 
   CloneLauncher& launcher_;
   editor::Launch launch_;
-  int resultCode_ = 0;  // of the last run's error report
 };
 
 }  // namespace zarn::radio

@@ -192,7 +192,7 @@ void Sheets::PlacePopupNearCursor(Sheet& popup, Sheet& parent) {
   Point place{cell.Right() + 1, cell.y};
   if (place.x + width >= room.width) {
     if (cell.x - width > 1) {
-      place.x = cell.x - width + 1 - bar;
+      place.x = cell.x - width - bar;
     } else {
       const bool fitsBelow = cell.y + height + 3 < room.height;
       place = {room.width - width, fitsBelow ? cell.y + 2 : cell.y - height - 1};

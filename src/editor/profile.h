@@ -24,6 +24,9 @@ struct CommandLineForm {
 };
 
 struct FrameworkSlots {
+  // The menus follow one another as the bar lists them, and the second is the sheet menu.
+  SheetId SheetMenu() const { return firstMenu.sheet + 1; }
+
   Slot menuBar;
   Slot firstMenu;
   Slot question;

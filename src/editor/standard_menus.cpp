@@ -19,8 +19,9 @@ void Print(Editor& editor, const PrintLayout& layout, const std::vector<SheetId>
   const SheetPainter painter(editor.sheets, environment.pc.console, environment.profile.screen);
   const std::string header = editor.presentation.PageHeader(editor.files.CurrentName());
   std::string job;
-  for (const SheetId id : chains)
+  for (const SheetId id : chains) {
     job += PrintSheetGroup(painter, layout, editor.sheets[id], header);
+  }
   const platform::FileFailure failure = environment.pc.drives.AppendFile(
       environment.texts.Text("Dprn"), job, platform::FileMode::kText);
 

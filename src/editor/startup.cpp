@@ -1,7 +1,6 @@
 #include "editor/startup.h"
 
 namespace zarn::editor {
-
 namespace {
 
 using screen::Activity;
@@ -24,7 +23,7 @@ Startup::Startup(Editor& editor, Transfer& transfer)
                     .messages = editor.messages,
                     .changes = editor.changes,
                     .presentation = editor.presentation,
-                    .sheetMenu = editor.environment.profile.slots.firstMenu.sheet + 1,
+                    .sheetMenu = editor.environment.profile.slots.SheetMenu(),
                     .exit = [&editor] { editor.AskQuit(); }}),
       readAtStart_(editor.environment.commandLine.readAtStart) {}
 

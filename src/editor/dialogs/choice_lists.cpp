@@ -13,6 +13,7 @@ using support::Count;
 
 constexpr int kMostColumns = 8;
 constexpr int kTitleLines = 2;
+constexpr int kWordsPerColumn = 2;  // of the item list: the entries, and the gap behind them
 
 int WidestEntry(const std::vector<std::string>& entries) {
   int widest = 1;
@@ -47,7 +48,7 @@ void ChoiceLists::PopupChoiceList(ChoiceList list) {
                              .hintPage = hintPage_,
                              .wraps = list_.title.empty(),
                              .helpOfParent = true,
-                             .firstColumn = initial / list_.rows * 2,
+                             .firstColumn = initial / list_.rows * kWordsPerColumn,
                              .openingRow = [row = initial % list_.rows] { return row; }};
   if (!list_.title.empty()) {
     descriptor.layout = LayoutKind::kTitledList;

@@ -46,8 +46,9 @@ support::Result<std::string, LaunchError> Launch::Run(std::vector<std::string> a
       pc.programs.SpawnWait({environment_.ProgramFile(environment_.profile.transferProgram),
                              std::move(arguments), pc.drives.ProgramDir()});
   if (!status && status.Error() == platform::RunError::kNoMemory) return LaunchError::kNoMemory;
-  if (!status && status.Error() == platform::RunError::kCannotStart)
+  if (!status && status.Error() == platform::RunError::kCannotStart) {
     return LaunchError::kCannotStart;
+  }
   if (!status || *status != 0) return LaunchError::kNoResult;
 
   auto result = pc.drives.ReadFile(exchange, FileMode::kBinary);

@@ -21,6 +21,7 @@ enum class LaunchError {
   kNoResult,  // the program was killed, ended with a status other than 0, or left nothing
 };
 
+// Where this has no message, the caller adds that of its own job.
 Report ReportOf(LaunchError error);
 
 // One transfer, which may take several runs of the program. While it lives, the screen shows

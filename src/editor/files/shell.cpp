@@ -10,10 +10,11 @@ void DiskRetryPrompt(Environment& environment) {
   const support::Size size = environment.screen.Extent();
   const screen::WindowPtr prompt = environment.screen.CreateWindow(
       {{0, 0, size.width, 4}, {size.width, 4}}, environment.settings.Record(Colours::kPanels));
-  if (prompt)
+  if (prompt) {
     prompt->WindowPrint("Cannot read file.\nSet disk and retry...\n\n[R]:Retry, [A]:Abort");
+  }
   environment.screen.RedrawWholeScreen();
-  for (platform::KeyCode code = 0; code != 'R';) {
+  for (platform::KeyCode code = platform::key::kNone; code != 'R';) {
     environment.keyboard.WaitForInput();
     code = support::UpperChar(environment.keyboard.GetKey());
     if (code == 'A') platform::FatalError(environment.pc.console, "Aborted.");

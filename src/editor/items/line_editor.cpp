@@ -81,9 +81,8 @@ class Line {
 };
 
 std::string Shown(std::string text, const Field& field) {
-  if (field.masked)
-    std::ranges::replace_if(
-        text, [](char c) { return c != ' '; }, '*');
+  const auto isTyped = [](char c) { return c != ' '; };
+  if (field.masked) std::ranges::replace_if(text, isTyped, '*');
   return FormatNameForDisplay(text);
 }
 

@@ -94,8 +94,9 @@ void SheetWindows::BuildTitledBox() {
 
 void SheetWindows::BuildRule(int y, FrameStyle ends, char line, char joint) {
   std::string rule = support::Repeat(line, offsets_.back());
-  for (int column = 1; column < Count(spec_.widths); ++column)
+  for (int column = 1; column < Count(spec_.widths); ++column) {
     rule.at(offsets_[column] - 1) = joint;
+  }
   const Rect main = main_->Place();
   Window& pane = AddPane({{main.x, y, main.width, 1}, {offsets_.back(), 1}, ends});
   pane.PutLine({0, 0}, rule);

@@ -49,6 +49,8 @@ int ViewColumn(const Sheet& sheet, int width, int step) {
   return Limit(x, 0, windows.Main().Buffer().Extent().width - width);
 }
 
+void QueueRowRefresh(const Sheet& sheet) { sheet.windows->QueueAllRows(); }
+
 }  // namespace
 
 bool SideBySide(const Sheet& a, const Sheet& b) {
@@ -201,12 +203,8 @@ void Sheets::PlacePopupNearCursor(Sheet& popup, Sheet& parent) {
   window.MoveWindow({place.x, Limit(place.y, topmost, room.height - height - 2)});
 }
 
-void Sheets::QueueRowRefresh(Sheet& sheet) {
-  if (sheet.windows) sheet.windows->QueueAllRows();
-}
-
 void Sheets::RefreshOpenSheets() {
-  for (auto& [id, sheet] : sheets_) QueueRowRefresh(sheet);
+  for (const Sheet* sheet : OpenSheets()) QueueRowRefresh(*sheet);
 }
 
 void Sheets::RefreshQueuedRows() {

@@ -32,8 +32,7 @@ class Sheets {
   // Goes round or stops at the edges, steps over gaps, and scrolls the cell into view.
   void MoveCursor(Sheet& sheet, int column, int row);
 
-  // Only for what a sheet shows from outside the image, whose changes are noticed anyway.
-  void QueueRowRefresh(Sheet& sheet);
+  // An item needs this only for what it shows from outside the image, whose changes are noticed.
   void RefreshOpenSheets();
   void RefreshQueuedRows();
   // Brings the console up to date at once, before something that takes time.

@@ -249,6 +249,7 @@ TEST_F(SeriesEditor, AWriteSuitsTheRadiosVersionAndTheMode) {
   pc_.Type("<A-c>wy");
   EXPECT_TRUE(pc_.ShowsMessage("Rclok"));
   EXPECT_EQ(written_.substr(0, 59), "17050000\r\n#" + std::string(32, ' ') + "\r\n00001017050200");
+  EXPECT_EQ(pc_.Programs().spawned.size(), 6);  // twice a timing run, an identify and a write
 }
 
 TEST_F(SeriesEditor, AFailedTransferIsNamedAndLeavesTheData) {

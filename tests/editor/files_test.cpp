@@ -124,6 +124,7 @@ TEST_F(Files, TheShellRunsInTheDataDirectoryAndTheTextsAreReadAgain) {
   EXPECT_EQ(pc_.ConsoleText(), "Type 'exit' to return to the program.\n");
   EXPECT_THAT(pc_.Programs().shells, ElementsAre(pc_.Editor().files.Directory()));
   EXPECT_THAT(pc_.Row(3), HasSubstr("[R]:Retry, [A]:Abort"));
+  EXPECT_FALSE(pc_.Shows("Memory"));
   pc_.ProgramDir().Write("XK7710.OVL", texts);
   pc_.Type("r");
   EXPECT_TRUE(pc_.ShowsMessage("Rcoerr"));

@@ -5,15 +5,17 @@
 namespace zarn::editor {
 namespace {
 
-// Returns when the user wants another try.
+constexpr int kPromptRows = 4;
+
+// Has the screen to itself, and returns when the user wants another try.
 void DiskRetryPrompt(Environment& environment) {
-  const support::Size size = environment.screen.Extent();
-  const screen::WindowPtr prompt = environment.screen.CreateWindow(
-      {{0, 0, size.width, 4}, {size.width, 4}}, environment.settings.Record(Colours::kPanels));
-  if (prompt) {
-    prompt->WindowPrint("Cannot read file.\nSet disk and retry...\n\n[R]:Retry, [A]:Abort");
-  }
-  environment.screen.RedrawWholeScreen();
+  screen::Screen blank(environment.pc.console, environment.profile.screen);
+  blank.SetColourMap(environment.settings.Map());
+  const support::Size size{blank.Extent().width, kPromptRows};
+  const screen::WindowPtr prompt = blank.CreateWindow(
+      {{0, 0, size.width, size.height}, size}, environment.settings.Record(Colours::kPanels));
+  prompt->WindowPrint("Cannot read file.\nSet disk and retry...\n\n[R]:Retry, [A]:Abort");
+  blank.RefreshScreen();
   for (platform::KeyCode code = platform::key::kNone; code != 'R';) {
     environment.keyboard.WaitForInput();
     code = support::UpperChar(environment.keyboard.GetKey());

@@ -13,6 +13,10 @@ add_custom_target(data_files)
 
 # Tables leave out the fields whose defaults suit them, hence the one exception.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
+# GCC 12 sees overlaps that are not there when it optimises the joining of strings.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 if(ZARN_CHECKED)
   add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -41,11 +41,6 @@ struct Answer {
   int bytes;
 };
 
-struct MoveOutputs {
-  int plain = 0;
-  int withNewHints = 0;
-};
-
 // No two neighbours are alike, so that scrolling has to repaint every row.
 void FillChannels(simulator::Bench& bench) {
   constexpr int kLowest = 150 * radio::kMegahertz;
@@ -115,15 +110,10 @@ double BareKeyTime() {
   return KeyTime(terminal);
 }
 
-MoveOutputs LargestMoveOutputs(TerminalSession& terminal) {
-  MoveOutputs largest;
+int LargestMoveOutput(TerminalSession& terminal) {
+  int largest = 0;
   for (const std::string_view key : {"<Down>", "<Right>", "<Up>", "<Left>"}) {
-    for (int i = 0; i < kMovesInView; ++i) {
-      const std::string text = terminal.Screen().Text();
-      const int bytes = Press(terminal, key).bytes;
-      int& kind = terminal.Screen().Text() == text ? largest.plain : largest.withNewHints;
-      kind = std::max(kind, bytes);
-    }
+    for (int i = 0; i < kMovesInView; ++i) largest = std::max(largest, Press(terminal, key).bytes);
   }
   return largest;
 }
@@ -165,9 +155,7 @@ void MeasureFullChannelList(Figures& figures) {
   Press(terminal, "<Up>");  // takes the message away
   figures.Add("cursor key, 160 channels", kKeyTime, KeyTime(terminal));
   figures.AddForComparison("the same keys, only echoed by cat", kMilliseconds, BareKeyTime());
-  const MoveOutputs outputs = LargestMoveOutputs(terminal);
-  figures.Add("output of a move that scrolls nothing", kMoveOutput, outputs.plain);
-  figures.AddForComparison("the same, with a new line of hints", kBytes, outputs.withNewHints);
+  figures.Add("output of a move that scrolls nothing", kMoveOutput, LargestMoveOutput(terminal));
   figures.Add("idle on a sheet", kIdleShare, IdleShare(terminal));
   figures.Add("idle in the line editor", kIdleShare, IdleShareInLineEditor(terminal));
   figures.Add("peak memory", kPeakMemory, PeakMegabytes(terminal.Process()));

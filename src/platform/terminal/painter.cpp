@@ -22,6 +22,12 @@ std::string CursorForward(int columns) {
   return std::string("\033[").append(std::to_string(columns)).append("C");
 }
 
+// A blank has no foreground to be seen.
+bool LookAlike(ScreenCell a, ScreenCell b) {
+  return a == b || (a.character == ' ' && b.character == ' ' &&
+                    a.attribute / Palette::kRegisters == b.attribute / Palette::kRegisters);
+}
+
 }  // namespace
 
 std::string Painter::Paint(const Picture& picture, const Palette& palette) {
@@ -33,7 +39,7 @@ std::string Painter::Paint(const Picture& picture, const Palette& palette) {
     const auto wanted = std::span(picture.cells).subspan(y * picture.size.width);
     const auto shown = std::span(shown_).subspan(y * picture.size.width);
     for (int x = 0; x < width; ++x) {
-      if (repaint || wanted[x] != shown[x]) Put({x, y}, wanted[x], palette);
+      if (repaint || !LookAlike(wanted[x], shown[x])) Put({x, y}, wanted[x], palette);
     }
   }
   shown_ = picture.cells;

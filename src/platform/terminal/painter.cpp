@@ -1,11 +1,11 @@
 #include "platform/terminal/painter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <utility>
 
 #include "platform/terminal/code_page.h"
-#include "support/format.h"
 
 namespace zarn::platform {
 namespace {
@@ -17,7 +17,6 @@ constexpr std::string_view kClearScreen = "\033[2J";
 constexpr std::uint8_t kGreyOnBlack = 0x07;
 constexpr std::uint8_t kFullBlock = 0xDB;
 
-// A scrolled list needs a hundred of these, so they are not left to Format.
 std::string CursorForward(int columns) {
   return std::string("\033[").append(std::to_string(columns)).append("C");
 }
@@ -36,8 +35,9 @@ std::string Painter::Paint(const Picture& picture, const Palette& palette) {
   const int width = std::min(picture.size.width, screen_.width);
   const int height = std::min(picture.size.height, screen_.height);
   for (int y = 0; y < height; ++y) {
-    const auto wanted = std::span(picture.cells).subspan(y * picture.size.width);
-    const auto shown = std::span(shown_).subspan(y * picture.size.width);
+    const auto wanted = std::span(picture.cells).subspan(y * picture.size.width, width);
+    const auto shown = std::span(shown_).subspan(y * picture.size.width, width);
+    if (!repaint && std::memcmp(wanted.data(), shown.data(), wanted.size_bytes()) == 0) continue;
     for (int x = 0; x < width; ++x) {
       if (repaint || !LookAlike(wanted[x], shown[x])) Put({x, y}, wanted[x], palette);
     }
@@ -103,7 +103,9 @@ void Painter::SetCursor(Cursor cursor) {
 }
 
 std::string CursorAddress(support::Point place) {
-  return support::Format("\033[%d;%dH", place.y + 1, place.x + 1);
+  std::string address = "\033[";
+  address.append(std::to_string(place.y + 1)).append(";");
+  return address.append(std::to_string(place.x + 1)).append("H");
 }
 
 }  // namespace zarn::platform

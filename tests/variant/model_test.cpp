@@ -80,10 +80,10 @@ TEST(KeyFunctions, MarksSayWhichKeysCanHaveThem) {
   const std::vector<std::string> lines{"Bank@3!", "Flat@4$", "Side@25&%2", "Other@6#"};
   const auto functions = *ParseKeyFunctions(lines);
   EXPECT_EQ(functions[2].code, 25);
-  EXPECT_EQ(functions[2].option, 2);
+  EXPECT_EQ(functions[2].Option(), 2);
   const auto allowed = [&](KeyPlace key) {
     std::string codes;
-    for (const KeyFunction& function : functions) {
+    for (const radio::KeyFunction& function : functions) {
       if (key.Allows(function)) codes += function.name.front();
     }
     return codes;

@@ -26,8 +26,10 @@ constexpr Bit kHasCommonText{0x054, 5};
 
 std::string EditKey(const Cell& cell, Model model) {
   std::vector<radio::KeyChoice> choices;
-  for (const KeyFunction& function : OfferedKeyFunctions(cell.tools.texts.Lines("m_kass"), model)) {
-    choices.push_back({function.name, function.code, function.option, function.Suits(cell.image)});
+  for (const radio::KeyFunction& function :
+       OfferedKeyFunctions(cell.tools.texts.Lines("m_kass"), model)) {
+    choices.push_back(
+        {function.name, function.code, function.Option(), SuitsBanks(function, cell.image)});
   }
   return radio::EditKeyFunction(cell, kKeyBytes.at(cell.id - item::kFirstKey), choices, "m_kerr");
 }

@@ -8,38 +8,28 @@ namespace {
 
 constexpr std::string_view kModelMarks = "lLpP";
 
-KeyFunction ParseKeyFunction(std::string_view line) {
-  KeyFunction function{.name = support::ChoiceText(line, 0),
-                       .code = support::LeadingInteger(support::ChoiceText(line, 1)),
-                       .marks = support::ChoiceText(line, 2)};
-  if (const int mark = support::FindCharIndex(function.marks, '%'); mark >= 0) {
-    function.option = support::LeadingInteger(function.marks.substr(mark + 1));
-  }
-  return function;
+radio::KeyFunction ParseKeyFunction(std::string_view line) {
+  return {.name = support::ChoiceText(line, 0),
+          .code = support::LeadingInteger(support::ChoiceText(line, 1)),
+          .marks = support::ChoiceText(line, 2)};
 }
 
 }  // namespace
 
-bool KeyFunction::Suits(ConstMemory image) const {
-  return support::Contains(marks, image.Get(kUnbanked) ? "F" : "B");
+bool SuitsBanks(const radio::KeyFunction& function, ConstMemory image) {
+  return function.HasMark(image.Get(kUnbanked) ? "F" : "B");
 }
 
-std::vector<KeyFunction> OfferedKeyFunctions(std::span<const std::string> lines, Model model) {
-  std::vector<KeyFunction> functions;
+std::vector<radio::KeyFunction> OfferedKeyFunctions(std::span<const std::string> lines,
+                                                    Model model) {
+  std::vector<radio::KeyFunction> functions;
   for (const std::string& line : lines) {
-    const KeyFunction function = ParseKeyFunction(line);
-    if (support::Contains(function.marks, kModelMarks.substr(model.Index(), 1))) {
+    const radio::KeyFunction function = ParseKeyFunction(line);
+    if (function.HasMark(kModelMarks.substr(model.Index(), 1))) {
       functions.push_back(function);
     }
   }
   return functions;
-}
-
-std::optional<int> FindKeyFunction(std::span<const KeyFunction> functions, int code) {
-  for (int place = 0; place < support::Count(functions); ++place) {
-    if (functions[place].code == code) return place;
-  }
-  return std::nullopt;
 }
 
 }  // namespace zarn::series

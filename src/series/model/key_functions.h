@@ -7,11 +7,11 @@
 //   %n     has option n
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "radio/model/key_function.h"
 #include "series/model/model.h"
 
 namespace zarn::series {
@@ -19,19 +19,10 @@ namespace zarn::series {
 // The first of the six codes whose functions have an option.
 constexpr int kFirstOptionFunction = 29;
 
-struct KeyFunction {
-  std::string name;
-  int code = 0;
-  std::string marks;
-  std::optional<int> option;
-
-  // Whether it goes with the image's choice of banks or one list.
-  bool Suits(ConstMemory image) const;
-};
-
 // Those of the lines that are offered for the model, in their order.
-std::vector<KeyFunction> OfferedKeyFunctions(std::span<const std::string> lines, Model model);
-// The place of the function in the list.
-std::optional<int> FindKeyFunction(std::span<const KeyFunction> functions, int code);
+std::vector<radio::KeyFunction> OfferedKeyFunctions(std::span<const std::string> lines,
+                                                    Model model);
+// Whether the function goes with the image's choice of banks or one list.
+bool SuitsBanks(const radio::KeyFunction& function, ConstMemory image);
 
 }  // namespace zarn::series

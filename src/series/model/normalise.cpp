@@ -155,9 +155,9 @@ void LimitMakerIndex(Memory image) {
   }
 }
 
-void NormaliseKeys(Memory image, std::span<const KeyFunction> functions) {
+void NormaliseKeys(Memory image, std::span<const radio::KeyFunction> functions) {
   for (auto& key : image.Sub(kKeys).Bytes()) {
-    if (!FindKeyFunction(functions, key)) key = 0;
+    if (!radio::HasKeyFunction(functions, key)) key = 0;
   }
   radio::DeriveKeyOptionBits(image, kKeys, kFirstOptionFunction);
   image.Sub(kKeyCopies).CopyFrom(image.Sub(kKeys));

@@ -12,21 +12,22 @@ constexpr std::array<int, kKeySlots.size> kSlotOfKey{2, 1, 0, 3, 4, 5, 6};
 
 }  // namespace
 
-std::vector<KeyFunction> KeyFunctionsOf(const editor::TextFile& texts, Model model) {
+std::vector<radio::KeyFunction> KeyFunctionsOf(const editor::TextFile& texts, Model model) {
   auto functions = ParseKeyFunctions(texts.Lines(model.pmr ? "MkeyP" : "MkeyL"));
   if (!functions) texts.Refuse("Illegal text format: f_kass.");
   return *std::move(functions);
 }
 
-std::string EditKey(const Cell& cell, const std::vector<KeyFunction>& functions, bool hashMarkMet) {
+std::string EditKey(const Cell& cell, const std::vector<radio::KeyFunction>& functions,
+                    bool hashMarkMet) {
   const support::Byte slot = kKeySlots[kSlotOfKey.at(cell.row)];
-  if (!FindKeyFunction(functions, cell.image.Get(slot))) cell.image.Set(slot, 0);
+  if (!radio::HasKeyFunction(functions, cell.image.Get(slot))) cell.image.Set(slot, 0);
 
   const KeyPlace key{cell.row, cell.model.multi, cell.image.Get(kUnbanked), hashMarkMet};
   std::vector<radio::KeyChoice> choices;
   choices.reserve(functions.size());
-  for (const KeyFunction& function : functions) {
-    choices.push_back({function.name, function.code, function.option, key.Allows(function)});
+  for (const radio::KeyFunction& function : functions) {
+    choices.push_back({function.name, function.code, function.Option(), key.Allows(function)});
   }
   return radio::EditKeyFunction(cell, slot, choices, "Mkerr");
 }

@@ -11,9 +11,10 @@
 namespace zarn::variant {
 
 // The model's list in the text file. One that is malformed is fatal.
-std::vector<KeyFunction> KeyFunctionsOf(const editor::TextFile& texts, Model model);
+std::vector<radio::KeyFunction> KeyFunctionsOf(const editor::TextFile& texts, Model model);
 
 // The key of the cell's row. A code that is none of the functions' becomes 0.
-std::string EditKey(const Cell& cell, const std::vector<KeyFunction>& functions, bool hashMarkMet);
+std::string EditKey(const Cell& cell, const std::vector<radio::KeyFunction>& functions,
+                    bool hashMarkMet);
 
 }  // namespace zarn::variant

@@ -12,22 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "radio/model/key_function.h"
+
 namespace zarn::variant {
 
 // The first of the six codes whose functions have an option.
 constexpr int kFirstOptionFunction = 24;
 
-struct KeyFunction {
-  std::string name;
-  int code = 0;
-  std::string marks;
-  std::optional<int> option;
-};
-
 // Nothing when there is no line, or one without "@".
-std::optional<std::vector<KeyFunction>> ParseKeyFunctions(std::span<const std::string> lines);
-// The place of the function in the list.
-std::optional<int> FindKeyFunction(std::span<const KeyFunction> functions, int code);
+std::optional<std::vector<radio::KeyFunction>> ParseKeyFunctions(
+    std::span<const std::string> lines);
 
 // A key of a particular radio.
 struct KeyPlace {
@@ -36,7 +30,7 @@ struct KeyPlace {
   bool unbanked = false;
   bool hashMarkMet = true;
 
-  bool Allows(const KeyFunction& function) const;
+  bool Allows(const radio::KeyFunction& function) const;
 };
 
 }  // namespace zarn::variant

@@ -24,7 +24,7 @@ constexpr int kShortestBoundedTime = 5;
 constexpr int kLongestBoundedTime = 30;
 
 std::string EditKeyFunction(const Cell& cell) {
-  std::vector<variant::KeyFunction> functions = KeyFunctionsOf(cell.tools.texts, cell.model);
+  std::vector<radio::KeyFunction> functions = KeyFunctionsOf(cell.tools.texts, cell.model);
   if (ExtendedTextState(cell.image) != ExtendedText::kOther) {
     functions.resize(std::max(1, support::Count(functions) - kModifiedFunctions));
   }

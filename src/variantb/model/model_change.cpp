@@ -22,9 +22,9 @@ void MergeTemplateImage(Memory image, ConstMemory initial) {
   }
 }
 
-void DropUnknownKeyFunctions(Memory image, std::span<const variant::KeyFunction> keyFunctions) {
+void DropUnknownKeyFunctions(Memory image, std::span<const radio::KeyFunction> keyFunctions) {
   for (auto& code : image.Sub(variant::kKeySlots).Bytes()) {
-    if (!variant::FindKeyFunction(keyFunctions, code)) code = 0;
+    if (!radio::HasKeyFunction(keyFunctions, code)) code = 0;
   }
 }
 
@@ -39,7 +39,7 @@ void ResetOptionalChannels(Memory image, ConstMemory initial) {
 }  // namespace
 
 void ChangeModel(Memory image, Model model, ConstMemory initial,
-                 std::span<const variant::KeyFunction> keyFunctions) {
+                 std::span<const radio::KeyFunction> keyFunctions) {
   const Model before = ModelOf(image);
   if (model.pmr != before.pmr) {
     MergeTemplateImage(image, initial);

@@ -10,6 +10,6 @@ namespace zarn::variantb {
 
 // The initial image and the key functions are those of the new model.
 void ChangeModel(Memory image, Model model, ConstMemory initial,
-                 std::span<const variant::KeyFunction> keyFunctions);
+                 std::span<const radio::KeyFunction> keyFunctions);
 
 }  // namespace zarn::variantb

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "initial_files.h"
+#include "radio/model/tone_divider.h"
 #include "support/text.h"
 #include "variantb/model/radio_info.h"
+#include "variantb/model/two_tone.h"
 
 namespace zarn::variantb {
 namespace {
@@ -117,6 +121,79 @@ TEST(RadioInfo, TheLaterToneUnitGetsItsOwnDividersAndGivesTheSameBack) {
   EXPECT_NE(Hex(image, 0x118, 2), Hex(before, 0x118, 2));
   ConvertTonesFromRadio(image, {.toneUnit = ToneUnit::kLater});
   EXPECT_EQ(Hex(image, 0x0DE, 62), Hex(before, 0x0DE, 62));
+}
+
+constexpr ToneUnit kToneUnits[] = {ToneUnit::kNone, ToneUnit::kEarlier, ToneUnit::kLater};
+
+TEST(RadioInfo, TheLaterToneUnitGetsOnlyUnscaledPairsConverted) {
+  // The data's pairs, and the same on the later unit's clock. A scaled pair's upper record has
+  // its own flag clear, and it plays scaled all the same.
+  const std::string data =
+      "8A1E0B0D"   // 291.1 / 309.2 Hz, scaled
+      "A3062508"   // 970.3 / 1029.8, scaled
+      "9506160C"   // 582.2 / 617.2, scaled
+      "23062508"   // 1940.6 / 2059.6
+      "11191211";  // 979.4 / 1020.2
+  const std::string later =
+      "8A1E0B0D"
+      "A3062508"
+      "9506160C"
+      "19101B08"
+      "0D010D16";
+  for (const ToneUnit unit : kToneUnits) {
+    const FileHeaderInfo radio{.toneUnit = unit};
+    const std::string sent = unit == ToneUnit::kLater ? later : data;
+    MemoryImage image = InitialOf(kPmrSimple)->image;
+    Put(image, 0x0DE, data);
+    ConvertTonesForRadio(image, radio);
+    EXPECT_EQ(Hex(image, 0x0DE, 20), sent) << static_cast<int>(unit);
+    Put(image, 0x0DE, sent);
+    ConvertTonesFromRadio(image, radio);
+    EXPECT_EQ(Hex(image, 0x0DE, 20), data) << static_cast<int>(unit);
+  }
+}
+
+// Both records of a pair play with the lower one's scale flag; a conversion may move a tone as far
+// as a divider search reaches, 3 Hz.
+void ExpectSamePlay(ConstMemory pair, radio::Reference clock, ConstMemory other,
+                    radio::Reference otherClock) {
+  for (const support::Block edge : {radio::kLowerDivider, radio::kUpperDivider}) {
+    const auto plays = [edge](ConstMemory record, radio::Reference on) {
+      return radio::DividerRecordToTone(record.Sub(edge), record.Get(radio::kDividerScaled), on);
+    };
+    EXPECT_NEAR(plays(other, otherClock), plays(pair, clock), 3) << Hex(pair, 0, 4);
+  }
+}
+
+TEST(RadioInfo, EveryPairPlaysInTheRadioAsInTheDataWhicheverToneUnitItHas) {
+  using enum radio::Reference;
+  const MemoryImage initial = InitialOf(kPmrSimple)->image;
+  const std::function<void(Memory, int)> stores[] = {
+      [](Memory pair, int tone) { FitToneWindow(pair, ScaleRule::kLowTones, tone); },
+      [](Memory pair, int tone) { FitToneWindow(pair, ScaleRule::kWherePossible, tone); },
+      [](Memory pair, int tone) { radio::FitDecodeWindow(pair, tone); },
+  };
+  for (const ToneUnit unit : kToneUnits) {
+    const FileHeaderInfo radio{.toneUnit = unit};
+    const radio::Reference clock = unit == ToneUnit::kLater ? kAlternate : kPrimary;
+    for (const auto& store : stores) {
+      for (int tone = 300; tone <= 3000; tone += 10) {
+        MemoryImage data = initial;
+        const Memory pair = Memory(data).Sub(kDividerPairs[0]);
+        store(pair, tone);
+        MemoryImage sent = data;
+        ConvertTonesForRadio(sent, radio);
+        const ConstMemory sentPair = ConstMemory(sent).Sub(kDividerPairs[0]);
+        ExpectSamePlay(pair, kPrimary, sentPair, clock);
+        if (clock == kPrimary || pair.Get(radio::kDividerScaled)) {
+          EXPECT_EQ(Hex(sentPair, 0, 4), Hex(pair, 0, 4));
+        }
+        MemoryImage read = sent;
+        ConvertTonesFromRadio(read, radio);
+        ExpectSamePlay(sentPair, clock, ConstMemory(read).Sub(kDividerPairs[0]), kPrimary);
+      }
+    }
+  }
 }
 
 }  // namespace

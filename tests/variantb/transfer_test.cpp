@@ -68,19 +68,21 @@ TEST(EditionBTransfer, WritesOnlyARadioThatCanTakeTheData) {
 TEST(EditionBTransfer, TheLaterToneUnitsDividersExistOnlyInTheRadio) {
   ScriptedEdition pc(kPmrSimple);
   StandIn radio(pc, Identity("0200", "\x47\1\x10\1"));
-  Put(pc.Image(), 0x0E0, "1207");
+  Put(pc.Image(), 0x0E0, "12078A1E0B0D");  // 1000 Hz; then 291.1 / 309.2 Hz, scaled
   pc.Type("146.5<Enter><A-c>wy");
   EXPECT_THAT(radio.jobs, ElementsAre("/JI1327,0000", "/JW1327,0200,,,,0"));
   EXPECT_THAT(radio.memory, StartsWith("13270200\r\n#" + std::string(32, ' ') + "\r\n003010"));
-  EXPECT_THAT(radio.memory, HasSubstr("\r\n00E0100D0C"));
-  EXPECT_EQ(Hex(pc.Image(), 0x0E0, 2), "1207");
+  EXPECT_THAT(radio.memory, HasSubstr("\r\n00E0100D0C8A1E0B0D"));
+  EXPECT_EQ(Hex(pc.Image(), 0x0E0, 6), "12078A1E0B0D");
 
   MemoryImage held = InitialOf(kPmrMulti)->image;
   Put(held, 0x0E2, "0D0C");
+  Put(held, 0x0E6, "9506160C");  // 582.2 / 617.2 Hz, scaled
   radio.memory = WriteDataFile(held, variant::FileUse::kSave, 2);
   pc.Type("<A-c>ry");
   EXPECT_EQ(radio.jobs.back(), "/JR1327,0200,,,,0");
   EXPECT_EQ(Hex(pc.Image(), 0x0E2, 2), "1207");
+  EXPECT_EQ(Hex(pc.Image(), 0x0E6, 4), "9506160C");
   EXPECT_THAT(pc.Row(2), HasSubstr("PMR Multi"));
 }
 

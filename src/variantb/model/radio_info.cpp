@@ -93,17 +93,21 @@ void ConvertIfTone(Memory record, radio::Reference from) {
   Memory(converted).CopyFrom(record);
   const double before = radio::DividerRecordToTone(record, false, from);
   const double after = radio::ConvertToneRecord(converted, from);
-  if (!record.Get(radio::kDividerScaled) && std::abs(after - before) < kLargestDrift * before) {
-    record.CopyFrom(converted);
-  }
+  if (std::abs(after - before) < kLargestDrift * before) record.CopyFrom(converted);
+}
+
+// Both records of a pair play with the lower one's scale flag. A scaled pair runs on a clock that
+// both units share, and the upper record's own flag says nothing.
+void ConvertPair(Memory pair, radio::Reference from) {
+  if (pair.Get(radio::kDividerScaled)) return;
+  ConvertIfTone(pair.Sub(radio::kLowerDivider), from);
+  ConvertIfTone(pair.Sub(radio::kUpperDivider), from);
 }
 
 void ConvertAllToneRecords(Memory image, const FileHeaderInfo& radio, radio::Reference from) {
   if (!image.Get(kPmr) || radio.toneUnit != ToneUnit::kLater) return;
-  for (int tone = 0; tone < kDividerPairs.count; ++tone) {
-    const Memory pair = image.Sub(kDividerPairs[tone]);
-    ConvertIfTone(pair.Sub(radio::kLowerDivider), from);
-    ConvertIfTone(pair.Sub(radio::kUpperDivider), from);
+  for (int pair = 0; pair < kDividerPairs.count; ++pair) {
+    ConvertPair(image.Sub(kDividerPairs[pair]), from);
   }
 }
 

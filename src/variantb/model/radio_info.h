@@ -44,7 +44,7 @@ support::Result<FileHeaderInfo, variant::HeaderFailure> ReadDataHeader(std::stri
                                                                        bool laterToneUnit = true);
 
 // The later tone unit has another clock, so that a PMR radio's user tones need other dividers.
-// Blank records stay as they are.
+// Blank records stay as they are, and so do scaled pairs, which play alike on both units.
 void ConvertTonesForRadio(Memory image, const FileHeaderInfo& radio);
 void ConvertTonesFromRadio(Memory image, const FileHeaderInfo& radio);
 

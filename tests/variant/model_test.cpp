@@ -51,6 +51,25 @@ TEST(ToneCodePair, SteppingPassesThroughOffOrTurnsACodeRound) {
   EXPECT_EQ(ToneHalfText(pair, Half::kTransmit), "023I ");
 }
 
+TEST(ToneCodePair, AHalfThatIsOffLosesItsCodeFlagWhenTheHalvesAreCompared) {
+  const struct {
+    const char* bytes;
+    const char* after;
+    bool differ;
+  } cases[] = {
+      {"C00000", "800000", true},   // receive off
+      {"000C00", "000800", true},   // transmit off
+      {"E00E13", "A00A13", false},  // both off; polarity and number stay
+      {"40A413", "40A413", true},   // both on
+      {"40A40A", "40A40A", false},
+  };
+  for (const auto& [bytes, after, differ] : cases) {
+    auto pair = support::HexToBytes(bytes).value();
+    EXPECT_EQ(ToneCodesDiffer(pair), differ) << bytes;
+    EXPECT_EQ(support::BytesToHex(pair), after);
+  }
+}
+
 TEST(ScanLists, AChannelHasOneBitInEveryPlane) {
   std::array<std::uint8_t, 140> planes{};
   SetChannelPlaneValue(planes, 98, 0b1000000001);

@@ -113,6 +113,13 @@ TEST_F(EditionA, ChannelKeysReachTheRightBytes) {
   });
 }
 
+TEST_F(EditionA, AToneHalfThatIsOffIsDrawnWithoutItsCodeFlag) {
+  ImageRecord record = BlankImage(kPmrMulti);
+  Poke(record.memory, 0x106, "C00000");
+  Open(record);
+  EXPECT_EQ(pc_.Hex({0x106, 3}), "800000");
+}
+
 TEST_F(EditionA, SettingKeysReachTheRightBytes) {
   Open(BlankImage(kPmrMulti), {"/rundkam"});
   Check({

@@ -85,6 +85,20 @@ TEST(EditionB, ChannelCellsReachTheirBytes) {
                   });
 }
 
+TEST(EditionB, AToneHalfThatIsOffIsDrawnAndSavedWithoutItsCodeFlag) {
+  ScriptedEdition pc(kPmrMulti);
+  pc.Type("146.5<Enter><A-f>stone<Enter>");
+  std::string file = pc.StartDir().Read("TONE.ZCF");
+  const std::string_view line = "\r\n035010146500146500";
+  file.replace(file.find(line) + line.size(), 6, "C00000");
+  pc.StartDir().Write("TONE.ZCF", file);
+  pc.Type("<A-f>ltone<Enter>");
+  EXPECT_TRUE(pc.Shows("Loading completed")) << pc.Picture();
+  EXPECT_EQ(Hex(pc.Image(), 0x356, 3), "800000");
+  pc.Type("<A-f>s<Enter>y");
+  EXPECT_THAT(pc.StartDir().Read("TONE.ZCF"), HasSubstr(std::string(line) + "800000"));
+}
+
 TEST(EditionB, SettingCellsReachTheirBytes) {
   ScriptedEdition pc(kPmrMulti, {"/RUNDKAM"});
   ExpectEdits(

@@ -35,6 +35,8 @@ std::string ChoiceFromOne::operator()(const Cell& cell) const {
 
 std::string SquelchTone::operator()(const Cell& cell) const {
   const Memory bytes = cell.memory.Sub(pair);
+  // Whether the halves differ decides what a key does to them; asking also tidies them.
+  ToneCodesDiffer(bytes);
   const ToneHalf code = GetToneCode(bytes, half);
   const int tone = code.off ? 0 : std::min(code.number, support::Count(radio::kCtcssTones));
   radio::EditSquelch(

@@ -24,6 +24,12 @@ const HalfFields& FieldsOf(Half half) {
   return half == Half::kReceive ? kReceiveFields : kTransmitFields;
 }
 
+bool HalvesDiffer(support::ConstMemory pair) {
+  const ToneHalf receive = GetToneCode(pair, Half::kReceive);
+  const ToneHalf transmit = GetToneCode(pair, Half::kTransmit);
+  return !(receive.off && transmit.off) && receive != transmit;
+}
+
 void Put(support::Memory pair, Half half, ToneHalf code) {
   const HalfFields& fields = FieldsOf(half);
   pair.Set(fields.off, code.off);
@@ -57,16 +63,17 @@ ToneHalf GetToneCode(support::ConstMemory pair, Half half) {
           .number = pair.Get(fields.high) << fields.low.width | pair.Get(fields.low)};
 }
 
-bool ToneCodesDiffer(support::ConstMemory pair) {
-  const ToneHalf receive = GetToneCode(pair, Half::kReceive);
-  const ToneHalf transmit = GetToneCode(pair, Half::kTransmit);
-  return !(receive.off && transmit.off) && receive != transmit;
+bool ToneCodesDiffer(support::Memory pair) {
+  for (const HalfFields* fields : {&kReceiveFields, &kTransmitFields}) {
+    if (pair.Get(fields->off)) pair.Set(fields->digital, false);
+  }
+  return HalvesDiffer(pair);
 }
 
 std::string ToneHalfText(support::ConstMemory pair, Half half) {
   const ToneHalf code = GetToneCode(pair, half);
   if (code.off || (!code.digital && code.number == 0)) return support::Repeat(' ', kTextWidth);
-  if (half == Half::kTransmit && !ToneCodesDiffer(pair)) return " <-  ";
+  if (half == Half::kTransmit && !HalvesDiffer(pair)) return " <-  ";
   if (code.digital) {
     return support::PadText(radio::SquelchCodeText({code.number, code.inverted}), kTextWidth);
   }

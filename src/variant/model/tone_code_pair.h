@@ -28,8 +28,9 @@ struct ToneHalf {
 };
 
 ToneHalf GetToneCode(support::ConstMemory pair, Half half);
-// Two halves that are off are alike, whatever else they hold.
-bool ToneCodesDiffer(support::ConstMemory pair);
+// Two halves that are off are alike, whatever else they hold. A half that is off keeps no digital
+// code: its flag is cleared here.
+bool ToneCodesDiffer(support::Memory pair);
 // " 88.5", "023N ", " <-  " for a transmit half that follows, or blanks: five characters.
 std::string ToneHalfText(support::ConstMemory pair, Half half);
 

@@ -152,6 +152,27 @@ TEST(Channels, NameListsAndMarkersMoveWithTheEntryUpToTheEndOfTheBank) {
   EXPECT_FALSE(ChannelInUse(other.image, 0));
 }
 
+TEST(Channels, ANameMovesUpToItsFirstNulAndIsFilledWithNuls) {
+  const struct {
+    void (*move)(Data&);
+    int name;
+  } cases[] = {
+      {[](Data& data) { InsertChannel(data.image, data.initial, 1); }, 0x6E0},
+      {[](Data& data) { DeleteChannel(data.image, data.initial, 0); }, 0x6D0},
+      {[](Data& data) {
+         ASSERT_TRUE(PasteChannelFromClip(data.image, 5, CopyChannelToClip(data.image, 1)));
+       },
+       0x6F8},
+  };
+  for (const auto& [move, name] : cases) {
+    Data data(kPmrMulti);
+    data.Use(1, "146.5");
+    Put(data.image, 0x6D8, "4142004344454647");  // "AB", NUL, "CDEFG"
+    move(data);
+    EXPECT_EQ(Hex(data.image, name, 8), "4142000000000000") << name;
+  }
+}
+
 TEST(TwoTone, ACodesTonesShareAScaleWhereBothCanHaveIt) {
   const struct {
     double first, second;

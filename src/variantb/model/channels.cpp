@@ -13,7 +13,7 @@ namespace {
 
 void PutChannel(Memory image, int channel, const ClipSlot& slot) {
   image.Set(ChannelEntryAt(channel), slot.entry);
-  image.Set(ChannelNameAt(channel), slot.name);
+  image.Set(ChannelNameAt(channel), slot.name, '\0');
   variant::SetChannelPlaneValue(image.Sub(kScanListPlanes.All()), channel, slot.scanLists);
 }
 
@@ -41,9 +41,10 @@ void CopyRxToTx(Memory entry) {
 }  // namespace
 
 ClipSlot CopyChannelToClip(ConstMemory image, int channel) {
+  const std::string name = image.Get(ChannelNameAt(channel));
   return {.model = ModelOf(image),
           .entry = image.Get(ChannelEntryAt(channel)),
-          .name = image.Get(ChannelNameAt(channel)),
+          .name = name.substr(0, name.find('\0')),
           .scanLists = variant::GetChannelPlaneValue(image.Sub(kScanListPlanes.All()), channel)};
 }
 

@@ -12,7 +12,7 @@ namespace zarn::variantb {
 struct ClipSlot {
   Model model;  // of the image that the channel was copied from
   std::string entry;
-  std::string name;
+  std::string name;  // up to its first NUL; the rest of its place is NUL when it is pasted
   int scanLists = 0;
 };
 

@@ -52,6 +52,13 @@ TEST(CloneTransfer, TimingAndUnknownJobsNeedNoPort) {
   EXPECT_THAT(machine.line.events, IsEmpty());
 }
 
+TEST(CloneTransfer, ArgumentIsSplitAtSemicolonsThoughItHoldsASlash) {
+  Machine machine;
+  EXPECT_EQ(CloneTransferMain(machine.Pc(), std::vector<std::string>{"X.ZCT;/JT;/S"}, kVer18A), 0);
+  EXPECT_EQ(machine.directory.Read("X.ZCT"), " 9999\r\n");
+  EXPECT_EQ(machine.console.output, "");
+}
+
 TEST(CloneTransfer, IdentifyKeepsEveryByteOfTheRadiosText) {
   Machine machine;
   machine.line.replies = {FromRadio('\xE1', "\x17\x05\x02\x10Van\n\0\x1A\xEF"s)};

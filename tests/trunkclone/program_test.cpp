@@ -59,6 +59,17 @@ TEST(TrunkTransfer, ReadSavesTheLinesAndTwoEmptyOnes) {
   EXPECT_EQ(machine.console.output, "oo");
 }
 
+TEST(TrunkTransfer, ArgumentIsSplitAtSemicolonsThoughItHoldsASlash) {
+  Machine machine;
+  machine.line.replies = {BoardText("1"), BoardText("2"), BoardText("12AB") + kAck};
+  EXPECT_EQ(
+      TrunkTransferMain(machine.Pc(), std::vector<std::string>{"B.STT;/IS.TXT;/J02;/A70962;/S"}),
+      0);
+  EXPECT_EQ(machine.directory.Read("B.STT"), "12AB\r\n\r\n\r\n");
+  EXPECT_THAT(machine.directory.Names(), ElementsAre("B.STT"));
+  EXPECT_EQ(machine.console.output, "");
+}
+
 TEST(TrunkTransfer, WriteWaitsOnlyBeforeItsFirstLine) {
   Machine machine;
   machine.directory.Write("B.ST2", "12AB\r\n\r\n00ff\n\n");

@@ -86,11 +86,13 @@ TEST(TrunkTransfer, BadOrMissingFileIsRefusedBeforeThePortIsOpened) {
   Machine machine;
   machine.Run("B.ST2 /J03 /A70962");
   EXPECT_EQ(machine.Status(), "53??10\r\n");
-  for (const std::string line : {"12ABC", "12A", "12AG"}) {
-    machine.directory.Write("B.ST2", "0000\r\n" + line + "\r\n");
+  const std::string files[] = {"0000\r\n12ABC\r\n", "0000\r\n12A\r\n", "0000\r\n12AG\r\n",
+                               "0000\r\n" + std::string(8 << 20, '\n')};
+  for (const std::string& file : files) {
+    machine.directory.Write("B.ST2", file);
     machine.directory.Write("kvtr2.$$$", "");
     machine.Run("B.ST2 /J03 /A70962");
-    EXPECT_EQ(machine.Status(), "80??10\r\n") << line;
+    EXPECT_EQ(machine.Status(), "80??10\r\n") << file.substr(0, 12);
   }
   EXPECT_THAT(machine.line.events, IsEmpty());
 }

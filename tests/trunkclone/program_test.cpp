@@ -111,6 +111,40 @@ TEST(TrunkTransfer, FaultIsFollowedByEightEndFramesAndAPause) {
   EXPECT_EQ(machine.directory.Read("B.ST2"), "kept");
 }
 
+// Keeps the program waiting for a while at every "o".
+class HeldTerminal : public harness::ScriptedLineConsole {
+ public:
+  explicit HeldTerminal(harness::ScriptedClock& clock)
+      : ScriptedLineConsole(clock), clock_(clock) {}
+  void Write(std::string_view text) override {
+    clock_.Sleep(2500ms);
+    ScriptedLineConsole::Write(text);
+  }
+
+ private:
+  harness::ScriptedClock& clock_;
+};
+
+// The acknowledgement behind the first line has come in time, but is only taken once the time is
+// out: the end frame that answers it still goes out, and then the dialogue ends.
+TEST(TrunkTransfer, PassThatFindsTheTimeOutIsTheLastThoughItTakesAFrame) {
+  Machine machine;
+  HeldTerminal terminal(machine.clock);
+  machine.directory.Write("B.ST2", "kept");
+  machine.line.replies = {BoardText("1"), BoardText("2"), BoardText("12AB") + kAck};
+  EXPECT_EQ(TrunkTransferMain({machine.clock, machine.drives, machine.line, terminal},
+                              support::Split("B.ST2 /J02 /A70962", ' ')),
+            0);
+
+  std::string burst;
+  for (int i = 0; i < 8; ++i) burst += kEnd;
+  EXPECT_THAT(machine.line.sent, ElementsAre(kInquiry, PcText("70962"), PcText("02"), kEnd, burst));
+  EXPECT_EQ(machine.Status(), "821210\r\n");
+  EXPECT_EQ(machine.directory.Read("B.ST2"), "kept");
+  EXPECT_EQ(terminal.output, "o");
+  EXPECT_EQ(machine.clock.Now(), (machine.began / kTick + 2) * kTick + 2500ms + 2s);
+}
+
 TEST(TrunkTransfer, PreambleBelowMinusOneCannotBeSent) {
   Machine machine;
   machine.Run("/J01 /A70962 /B-2");

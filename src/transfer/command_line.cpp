@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "support/arithmetic.h"
 #include "support/decimal.h"
@@ -30,24 +31,37 @@ std::int64_t LeadingDecimal(std::string_view text) {
   return std::llround(support::ParseReal(number).value_or(0));
 }
 
-}  // namespace
-
-std::string CommandLine(platform::Arguments arguments, platform::Drives& drives) {
-  std::string line;
-  for (const std::string& argument : arguments) {
-    line += drives.FromHostPath(argument).value_or(argument) + ' ';
-  }
-  return line;
-}
-
-std::vector<std::string> SplitCommandLine(std::string_view line) {
-  std::string text = support::UpperText(line.substr(0, line.find_first_of(kRedirections)));
+// The words as they stand, in the case in which they were given.
+std::vector<std::string> CutIntoWords(std::string_view line) {
+  std::string text(line.substr(0, line.find_first_of(kRedirections)));
   for (const char separator : kSeparators) std::ranges::replace(text, separator, ' ');
 
   std::vector<std::string> words;
   for (std::string& word : support::Split(text, ' ')) {
+    if (!word.empty() && support::Count(words) < kMostWords) words.push_back(std::move(word));
+  }
+  return words;
+}
+
+}  // namespace
+
+// The line is split as DOS splits it before a word is taken for a host path, so that a ";" beside
+// a "/" still parts two words. A host path therefore holds no blank, ";" or double quote.
+std::string CommandLine(platform::Arguments arguments, platform::Drives& drives) {
+  std::string line;
+  for (const std::string& argument : arguments) line += argument + ' ';
+  std::string words;
+  for (const std::string& word : CutIntoWords(line)) {
+    words += drives.FromHostPath(word).value_or(word) + ' ';
+  }
+  return words;
+}
+
+std::vector<std::string> SplitCommandLine(std::string_view line) {
+  std::vector<std::string> words = CutIntoWords(line);
+  for (std::string& word : words) {
+    word = support::UpperText(word);
     if (word.starts_with('-')) word.front() = '/';
-    if (!word.empty() && support::Count(words) < kMostWords) words.push_back(word);
   }
   return words;
 }

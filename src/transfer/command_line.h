@@ -11,7 +11,7 @@ namespace zarn::transfer {
 
 constexpr std::size_t kOptionLength = 2;  // "/" and a letter
 
-// The arguments as one text, with a DOS path in place of each host path.
+// The arguments as one text of words, with a DOS path in place of each word that is a host path.
 std::string CommandLine(platform::Arguments arguments, platform::Drives& drives);
 
 // At most nine words, in upper case and with "/" for a leading "-". A redirection ends the line.

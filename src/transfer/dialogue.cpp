@@ -38,7 +38,7 @@ class Conversation {
     const std::optional<std::string> frame = NextFrame();
     const std::optional<Step> step = frame ? dialogue_.Take(*frame) : std::nullopt;
     if (step) {
-      RestartTimer(TimerRule::kBeforeStep);
+      if (conduct_.timerRule != TimerRule::kAfterStep) RestartTimer();
       CarryOut(*step);
     }
     const bool reprieved = step && conduct_.timerRule == TimerRule::kAfterStep;
@@ -65,16 +65,16 @@ class Conversation {
 
   void CarryOut(const Step& step) {
     if (step.waitTwoTicks) WaitTwoTicks(clock_);
+    const bool sending = !step.send.empty();
+    if (sending && conduct_.timerRule == TimerRule::kFromLastFrame) RestartTimer();
     if (step.progress) conduct_.showProgress();
-    const bool sendFailed = !step.send.empty() && port_.Send(step.send).has_value();
+    const bool sendFailed = sending && port_.Send(step.send).has_value();
     error_ = sendFailed ? Error::kInputOutput : step.error;
     finished_ = step.finished;
-    RestartTimer(TimerRule::kAfterStep);
+    if (conduct_.timerRule == TimerRule::kAfterStep) RestartTimer();
   }
 
-  void RestartTimer(TimerRule underRule) {
-    if (conduct_.timerRule == underRule) deadline_ = clock_.Now() + kTimeout;
-  }
+  void RestartTimer() { deadline_ = clock_.Now() + kTimeout; }
 
   platform::Clock& clock_;
   platform::LineConsole& console_;

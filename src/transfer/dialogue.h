@@ -37,9 +37,13 @@ class Dialogue {
   virtual Error TimeoutError() const = 0;
 };
 
+// Only under kAfterStep does a frame that is taken once the time is out still save the dialogue.
+// Under the others the pass that finds the time out is the last, though it takes its frame and
+// sends what that asks for.
 enum class TimerRule {
-  kAfterStep,   // the other side has the whole time-out, counted from when this side is done
-  kBeforeStep,  // opening the port, waiting and sending all count against the time-out
+  kAfterStep,      // the other side has the whole time-out, counted from when this side is done
+  kBeforeStep,     // opening the port, waiting and sending all count against the time-out
+  kFromLastFrame,  // from the last frame recognised or sent: only a wait before a send is free
 };
 
 struct Conduct {

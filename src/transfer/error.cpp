@@ -11,6 +11,7 @@ Error ErrorOf(platform::FileError error) {
     case FileError::kAccessDenied: return Error::kAccess;
     case FileError::kDiskFull: return Error::kDiskFull;
     case FileError::kDriveNotReady: return Error::kDiskNotReady;
+    case FileError::kTooLarge: return Error::kIllegalFile;
     case FileError::kInputOutput: break;
   }
   return Error::kInputOutput;

@@ -27,6 +27,8 @@ enum class Error {
 // Nothing when all went well.
 using PendingError = std::optional<Error>;
 
+// A file too large to be read is no image, and is refused as one in the wrong format is. The
+// board program has a number of its own for that.
 Error ErrorOf(platform::FileError error);
 [[nodiscard]] PendingError ErrorOf(platform::FileFailure failure);
 

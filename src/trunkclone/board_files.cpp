@@ -20,6 +20,8 @@ bool IsDataLine(std::string_view line) {
 support::Result<TrunkDataText, transfer::Error> LoadTrunkData(platform::Drives& drives,
                                                               std::string_view name) {
   const auto text = drives.ReadFile(name, FileMode::kText);
+  // A file of that size is no board's data, and is refused as a damaged one is.
+  if (!text && text.Error() == platform::FileError::kTooLarge) return transfer::Error::kFormat;
   if (!text) return ErrorOf(text.Error());
   TrunkDataText lines = support::SplitLines(*text);
   std::erase(lines, "");

@@ -36,8 +36,9 @@ PendingError RunTrunkDialogue(const TransferPc& pc, const Options& options,
   const auto showProgress = [&] {
     if (options.useScreen) pc.console.Write("o");
   };
-  const PendingError error =
-      transfer::Converse(pc, **port, dialogue, {.showProgress = showProgress});
+  const PendingError error = transfer::Converse(
+      pc, **port, dialogue,
+      {.timerRule = transfer::TimerRule::kFromLastFrame, .showProgress = showProgress});
   if (error) Abort(pc.clock, **port, dialogue);
   return error;
 }

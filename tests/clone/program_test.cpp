@@ -52,6 +52,13 @@ TEST(CloneTransfer, TimingAndUnknownJobsNeedNoPort) {
   EXPECT_THAT(machine.line.events, IsEmpty());
 }
 
+TEST(CloneTransfer, ArgumentIsSplitAtSemicolonsThoughItHoldsASlash) {
+  Machine machine;
+  EXPECT_EQ(CloneTransferMain(machine.Pc(), std::vector<std::string>{"X.ZCT;/JT;/S"}, kVer18A), 0);
+  EXPECT_EQ(machine.directory.Read("X.ZCT"), " 9999\r\n");
+  EXPECT_EQ(machine.console.output, "");
+}
+
 TEST(CloneTransfer, IdentifyKeepsEveryByteOfTheRadiosText) {
   Machine machine;
   machine.line.replies = {FromRadio('\xE1', "\x17\x05\x02\x10Van\n\0\x1A\xEF"s)};
@@ -88,20 +95,30 @@ TEST(CloneTransfer, WriteWaitsTwoTicksBeforeEachFrameUnlessToldNotTo) {
 
 TEST(CloneTransfer, BadImageIsRefusedBeforeThePortIsOpened) {
   const std::string images[] = {
-      "17050210\r\n",         "001002AB01\r\n",        kImage + "001002AB0",
-      kImage + "001002AB010", kImage + "001002AB0101", kImage + "0G1002AB01",
-      kImage + "001002ABO1",  kImage + "0010",         "17050200" + std::string(1 + 8193, '\n'),
+      "17050210\r\n",
+      "001002AB01\r\n",
+      kImage + "001002AB0",
+      kImage + "001002AB010",
+      kImage + "001002AB0101",
+      kImage + "0G1002AB01",
+      kImage + "001002ABO1",
+      kImage + "0010",
+      "17050200" + std::string(1 + 8193, '\n'),
+      kImage + "#" + std::string(8 << 20, 'x'),
   };
   for (const std::string& image : images) {
     Machine machine;
-    EXPECT_EQ(machine.Run("/JW1705,200 /S", image), "*078\r\nIllegal format file\r\n") << image;
+    EXPECT_EQ(machine.Run("/JW1705,200 /S", image), "*078\r\nIllegal format file\r\n")
+        << image.substr(0, 40);
     EXPECT_THAT(machine.line.events, IsEmpty());
   }
 }
 
 TEST(CloneTransfer, WriteTakesFromNoBlockTo8192) {
-  for (const auto& [image, blocks] :
-       {std::pair{"#only a comment\r\n"s, 0}, {"17050200" + std::string(1 + 8192, '\n'), 8192}}) {
+  const std::string eightMiB = kImage + "#" + std::string((8 << 20) - kImage.size() - 1, 'x');
+  for (const auto& [image, blocks] : {std::pair{"#only a comment\r\n"s, 0},
+                                      {"17050200" + std::string(1 + 8192, '\n'), 8192},
+                                      {eightMiB, 1}}) {
     Machine machine;
     EXPECT_EQ(machine.Run("/JW1705,200 /S", image), image);
     EXPECT_THAT(machine.line.sent, SizeIs(blocks + 2));

@@ -22,14 +22,15 @@ TEST(CommandLine, IsSplitIntoAtMostNineUpperCaseWords) {
   for (const auto& [line, words] : cases) EXPECT_EQ(SplitCommandLine(line), words) << line;
 }
 
-TEST(CommandLine, HostPathStaysOneWordAndIsNoOption) {
+TEST(CommandLine, IsSplitBeforeAWordIsTakenForAHostPath) {
   harness::ScriptedTransferPc machine;
-  machine.directory.Write("Fleet Records/county; vans.zct", "the image");
-  const Words arguments{machine.directory.Path("Fleet Records/county; vans.zct"), "/S", "/JT"};
+  machine.directory.Write("Fleet/Vans.zct", "the image");
+  const Words arguments{"x.zct;/jt\"-s", machine.directory.Path("Fleet/Vans.zct") + ";/JR", "/S"};
 
   const Words words = SplitCommandLine(CommandLine(arguments, machine.drives));
-  ASSERT_THAT(words, testing::ElementsAre(testing::StartsWith("C:\\"), "/S", "/JT"));
-  const auto text = machine.drives.ReadFile(words[0], platform::FileMode::kText);
+  ASSERT_THAT(words,
+              testing::ElementsAre("X.ZCT", "/JT", "/S", testing::StartsWith("C:\\"), "/JR", "/S"));
+  const auto text = machine.drives.ReadFile(words[3], platform::FileMode::kText);
   ASSERT_TRUE(text);
   EXPECT_EQ(*text, "the image");
 }

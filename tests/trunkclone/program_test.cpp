@@ -59,6 +59,17 @@ TEST(TrunkTransfer, ReadSavesTheLinesAndTwoEmptyOnes) {
   EXPECT_EQ(machine.console.output, "oo");
 }
 
+TEST(TrunkTransfer, ArgumentIsSplitAtSemicolonsThoughItHoldsASlash) {
+  Machine machine;
+  machine.line.replies = {BoardText("1"), BoardText("2"), BoardText("12AB") + kAck};
+  EXPECT_EQ(
+      TrunkTransferMain(machine.Pc(), std::vector<std::string>{"B.STT;/IS.TXT;/J02;/A70962;/S"}),
+      0);
+  EXPECT_EQ(machine.directory.Read("B.STT"), "12AB\r\n\r\n\r\n");
+  EXPECT_THAT(machine.directory.Names(), ElementsAre("B.STT"));
+  EXPECT_EQ(machine.console.output, "");
+}
+
 TEST(TrunkTransfer, WriteWaitsOnlyBeforeItsFirstLine) {
   Machine machine;
   machine.directory.Write("B.ST2", "12AB\r\n\r\n00ff\n\n");
@@ -75,11 +86,13 @@ TEST(TrunkTransfer, BadOrMissingFileIsRefusedBeforeThePortIsOpened) {
   Machine machine;
   machine.Run("B.ST2 /J03 /A70962");
   EXPECT_EQ(machine.Status(), "53??10\r\n");
-  for (const std::string line : {"12ABC", "12A", "12AG"}) {
-    machine.directory.Write("B.ST2", "0000\r\n" + line + "\r\n");
+  const std::string files[] = {"0000\r\n12ABC\r\n", "0000\r\n12A\r\n", "0000\r\n12AG\r\n",
+                               "0000\r\n" + std::string(8 << 20, '\n')};
+  for (const std::string& file : files) {
+    machine.directory.Write("B.ST2", file);
     machine.directory.Write("kvtr2.$$$", "");
     machine.Run("B.ST2 /J03 /A70962");
-    EXPECT_EQ(machine.Status(), "80??10\r\n") << line;
+    EXPECT_EQ(machine.Status(), "80??10\r\n") << file.substr(0, 12);
   }
   EXPECT_THAT(machine.line.events, IsEmpty());
 }
@@ -96,6 +109,40 @@ TEST(TrunkTransfer, FaultIsFollowedByEightEndFramesAndAPause) {
   EXPECT_EQ(machine.clock.Now(), (machine.began / kTick + 2) * kTick + 2s + 2s);
   EXPECT_EQ(machine.Status(), "821210\r\n");
   EXPECT_EQ(machine.directory.Read("B.ST2"), "kept");
+}
+
+// Keeps the program waiting for a while at every "o".
+class HeldTerminal : public harness::ScriptedLineConsole {
+ public:
+  explicit HeldTerminal(harness::ScriptedClock& clock)
+      : ScriptedLineConsole(clock), clock_(clock) {}
+  void Write(std::string_view text) override {
+    clock_.Sleep(2500ms);
+    ScriptedLineConsole::Write(text);
+  }
+
+ private:
+  harness::ScriptedClock& clock_;
+};
+
+// The acknowledgement behind the first line has come in time, but is only taken once the time is
+// out: the end frame that answers it still goes out, and then the dialogue ends.
+TEST(TrunkTransfer, PassThatFindsTheTimeOutIsTheLastThoughItTakesAFrame) {
+  Machine machine;
+  HeldTerminal terminal(machine.clock);
+  machine.directory.Write("B.ST2", "kept");
+  machine.line.replies = {BoardText("1"), BoardText("2"), BoardText("12AB") + kAck};
+  EXPECT_EQ(TrunkTransferMain({machine.clock, machine.drives, machine.line, terminal},
+                              support::Split("B.ST2 /J02 /A70962", ' ')),
+            0);
+
+  std::string burst;
+  for (int i = 0; i < 8; ++i) burst += kEnd;
+  EXPECT_THAT(machine.line.sent, ElementsAre(kInquiry, PcText("70962"), PcText("02"), kEnd, burst));
+  EXPECT_EQ(machine.Status(), "821210\r\n");
+  EXPECT_EQ(machine.directory.Read("B.ST2"), "kept");
+  EXPECT_EQ(terminal.output, "o");
+  EXPECT_EQ(machine.clock.Now(), (machine.began / kTick + 2) * kTick + 2500ms + 2s);
 }
 
 TEST(TrunkTransfer, PreambleBelowMinusOneCannotBeSent) {

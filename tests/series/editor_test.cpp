@@ -169,6 +169,30 @@ TEST_F(SeriesEditor, AValueThatItsCellCannotShowBecomesTheOneThatIsShown) {
   });
 }
 
+TEST_F(SeriesEditor, TheUserToneIsStoredAgainOnlyWhenAnotherToneIsTyped) {
+  Open(kSmallLmr);
+  const struct {
+    int divider, prescaler;
+    const char* keys;
+    const char* shown;
+    const char* bytes;
+  } cases[] = {
+      {0x40, 1, "<Enter><Enter>", "408.7", "4001"},
+      {0x32, 0, "<Enter><Enter>", "260.4", "3200"},
+      {0x32, 0, " <Enter>", "260.4", "3200"},
+      {0x32, 0, "100<Enter>", "99.9", "8400"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.keys);
+    pc_.Image().Set(Byte{0x136}, test.divider);
+    pc_.Image().Set(Byte{0x137}, test.prescaler);
+    pc_.GoTo(item::kUserSquelchTone);
+    pc_.Type(test.keys);
+    EXPECT_EQ(pc_.CellText(), test.shown);
+    EXPECT_EQ(pc_.Hex({0x136, 2}), test.bytes);
+  }
+}
+
 TEST_F(SeriesEditor, ArrowsLeadBetweenTheSheetsOfAChain) {
   Open(kSmallLmr);
   const auto after = [this](std::string_view keys) {

@@ -17,10 +17,14 @@ class Document : public editor::Document {
   bool HasInitialImage() const override { return !initial_.failure; }
 
   const BoardText& Initial() const { return initial_; }
+  // After a load that failed. The data stay as they were, but from now on they are repaired from
+  // the initial file as it is on disk.
+  void ReadInitialFileAgain();
   // The text that goes to the board. The data stay as they are.
   std::string ExchangeText() const;
 
  private:
+  const editor::Environment& environment_;
   BoardText initial_;
   BoardMemory board_;
 };

@@ -23,7 +23,11 @@ editor::Failure Transfer::Read() {
   const auto file = RunCloneTransfer(Direction::kRead);
   if (!file) return file.Error();
   const auto board = FinishRead(*file, document_.Initial());
-  if (!board) return board.Error();
+  if (!board) {
+    // Unless the program left a status record, the file was refused as board text.
+    if (!ReadCloneStatus(*file)) document_.ReadInitialFileAgain();
+    return board.Error();
+  }
   document_.Image().CopyFrom(*board);
   return std::nullopt;
 }

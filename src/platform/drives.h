@@ -21,6 +21,7 @@ enum class FileError {
   kDiskFull,
   kDriveNotReady,  // this and the next are DOS's critical errors
   kInputOutput,
+  kTooLarge,  // a file of many megabytes, larger than any that the programs read
 };
 
 // Nothing when all went well.
@@ -77,7 +78,7 @@ class Drives {
   // Sorted by name, without ".", and with ".." first everywhere but in the root.
   std::vector<DirEntry> List(const DirRecord& directory, std::string_view mask);
 
-  // A device, a pipe and a file of many megabytes are refused with kAccessDenied.
+  // A device and a pipe are refused with kAccessDenied, a file of many megabytes with kTooLarge.
   support::Result<std::string, FileError> ReadFile(std::string_view path, FileMode mode);
   // Replaces the file in one step; after a failure the old file is still there.
   [[nodiscard]] FileFailure WriteFile(std::string_view path, std::string_view contents,

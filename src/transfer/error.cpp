@@ -8,7 +8,8 @@ Error ErrorOf(platform::FileError error) {
     case FileError::kNotFound: return Error::kFileNotFound;
     case FileError::kPathNotFound: return Error::kPathNotFound;
     case FileError::kBadName: return Error::kBadName;
-    case FileError::kAccessDenied: return Error::kAccess;
+    case FileError::kAccessDenied:
+    case FileError::kTooLarge: return Error::kAccess;
     case FileError::kDiskFull: return Error::kDiskFull;
     case FileError::kDriveNotReady: return Error::kDiskNotReady;
     case FileError::kInputOutput: break;

@@ -13,6 +13,7 @@ class Document : public editor::Document {
 
   support::Memory Image() override { return board_; }
   editor::Failure Load(std::string_view contents) override;
+  editor::Report DamagedFile() const override { return {ReportFileError(LoadFault::kBadLine)}; }
   std::optional<std::string> FileText() override;
   bool HasInitialImage() const override { return !initial_.failure; }
 

@@ -15,7 +15,7 @@ support::Result<std::string, editor::Report> Transfer::RunCloneTransfer(Directio
   auto file = launch.Run(
       TransferArguments(direction, launch.ExchangeName(), accessCode_, environment.settings.Port()),
       writes ? document_.ExchangeText() : "");
-  if (!file) return ReportOf(file.Error());
+  if (!file) return ReportOf(file.Error(), document_);
   return std::move(*file);
 }
 

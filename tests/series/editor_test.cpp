@@ -1,6 +1,8 @@
 // The series editor as a whole, with a stand-in for its transfer program.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "harness/scripted_editor.h"
 #include "series/ids.h"
 #include "series/program.h"
@@ -300,6 +302,33 @@ TEST_F(SeriesEditor, AFailedTransferIsNamedAndLeavesTheData) {
     EXPECT_TRUE(pc_.ShowsMessage(message)) << message << '\n' << pc_.Picture();
     EXPECT_TRUE(pc_.Hex({0, kImageSize}) == before) << message;
   }
+}
+
+// Behind a comment line whose end is many megabytes away, the data would load.
+TEST_F(SeriesEditor, AFileOfManyMegabytesIsDamagedDataWhereverItComesFrom) {
+  Open(kLargeLmr);
+  const std::string before = pc_.Hex({0, kImageSize});
+  const std::string file = pc_.StartDir().Read("A.ZCF") + "#";
+  const auto writeHuge = [&](const harness::TempDirectory& directory, std::string_view name) {
+    directory.Write(name, file);
+    std::filesystem::resize_file(directory.Path(name), (8 << 20) + 1);
+  };
+  writeHuge(pc_.StartDir(), "HUGE.ZCF");
+  pc_.Type("<A-f>l<Enter>");
+  EXPECT_THAT(pc_.Row(11), AllOf(HasSubstr("HUGE    .ZCF"), HasSubstr("\xBA -------- ")));
+  pc_.Type("<Down><Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
+
+  Answer(Identity("0200", "\x03"), "");
+  const auto answer = pc_.Programs().onSpawn;
+  pc_.Programs().onSpawn = [&](const platform::Command& command) {
+    const auto status = answer(command);
+    if (command.arguments.at(2).starts_with("/JR")) writeHuge(pc_.ProgramDir(), "RPT4350.ZCT");
+    return status;
+  };
+  pc_.Type("<A-c>r");
+  EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
+  EXPECT_TRUE(pc_.Hex({0, kImageSize}) == before);
 }
 
 TEST_F(SeriesEditor, TheInformationBoxNamesUnitsAndCustomisation) {

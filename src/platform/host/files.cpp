@@ -168,7 +168,8 @@ support::Result<std::string, FileError> ReadHostFile(const std::string& path) {
   const std::optional<Status> status = StatusOf(path);
   if (!status) return LastError();
   const auto size = static_cast<std::size_t>(status->st_size);
-  if (!S_ISREG(status->st_mode) || size > kLargestFile) return FileError::kAccessDenied;
+  if (!S_ISREG(status->st_mode)) return FileError::kAccessDenied;
+  if (size > kLargestFile) return FileError::kTooLarge;
 
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file) return LastError();

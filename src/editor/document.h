@@ -27,10 +27,15 @@ class Document {
   // data as they were.
   [[nodiscard]] virtual Failure Load(std::string_view contents) = 0;
 
+  // How a file is refused that is far too large to hold data: as a damaged one, not as one that
+  // cannot be read.
+  virtual Report DamagedFile() const = 0;
+
   // The data file, with "\n" as its line end. Nothing when the data cannot be saved.
   virtual std::optional<std::string> FileText() = 0;
 
-  // The line of the browser's side panel for a file that begins like this, or cannot be read.
+  // The line of the browser's side panel for a file that begins like this, or cannot be read. A
+  // file far too large to hold data begins, as far as this is concerned, with nothing.
   virtual std::string Preview(std::optional<std::string_view> /*beginning*/) const { return {}; }
 
   // When false, "Einierr" is shown behind the opening screen.

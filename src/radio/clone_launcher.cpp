@@ -40,7 +40,9 @@ Failure CloneLauncher::MeasureTimingBase(editor::Launch& launch) {
   if (environment.pc.programs.FreeMemoryKilobytes() < needed) return Report{"Rcerr", "Enomem"};
 
   const auto answer = launch.Run({launch.ExchangeName(), "/S", "/JT"});
-  if (!answer && answer.Error() == LaunchError::kNoExchangeFile) return ReportOf(answer.Error());
+  if (!answer && answer.Error() == LaunchError::kNoExchangeFile) {
+    return ReportOf(answer.Error(), editor_.document);
+  }
   if (!answer && answer.Error() == LaunchError::kNoMemory) return Report{"Rcerr", "Enomem"};
   if (answer) timingBase_ = support::LeadingInteger(*answer);
   return timingBase_ == 0 ? Failure({"Rcerr", "Etbase"}) : std::nullopt;
@@ -95,7 +97,7 @@ CloneTransfer::Answer CloneTransfer::RunProgram(char job, std::string_view versi
   if (form.preamble > 0) arguments.push_back(Format("/B%d", form.preamble));
 
   auto file = launch_.Run(std::move(arguments), text);
-  if (!file) return ReportOf(file.Error());
+  if (!file) return ReportOf(file.Error(), launcher_.editor_.document);
   return std::move(*file);
 }
 

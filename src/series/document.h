@@ -15,6 +15,7 @@ class Document : public editor::Document {
 
   support::Memory Image() override { return image_; }
   editor::Failure Load(std::string_view contents) override;
+  editor::Report DamagedFile() const override { return ReportFileError(LoadFault::kBadFormat); }
   std::optional<std::string> FileText() override;
   std::string Preview(std::optional<std::string_view> beginning) const override;
   void RememberModel(editor::Settings& settings) const override;

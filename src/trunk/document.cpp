@@ -14,16 +14,21 @@ BoardText ReadInitialFile(const editor::Environment& environment) {
 }  // namespace
 
 Document::Document(const editor::Environment& environment)
-    : initial_(ReadInitialFile(environment)), board_(initial_.memory) {
+    : environment_(environment), initial_(ReadInitialFile(environment)), board_(initial_.memory) {
   NormaliseBoard(board_, initial_.memory);
 }
 
 editor::Failure Document::Load(std::string_view contents) {
   const auto board = ReadBoardText(contents, initial_);
-  if (!board) return editor::Report{ReportFileError(board.Error().fault)};
+  if (!board) {
+    ReadInitialFileAgain();
+    return editor::Report{ReportFileError(board.Error().fault)};
+  }
   board_ = *board;
   return std::nullopt;
 }
+
+void Document::ReadInitialFileAgain() { initial_ = ReadInitialFile(environment_); }
 
 std::optional<std::string> Document::FileText() { return WriteBoardText(board_, initial_.memory); }
 

@@ -15,7 +15,7 @@ support::Result<std::string, editor::Report> Transfer::RunCloneTransfer(Directio
   auto file = launch.Run(
       TransferArguments(direction, launch.ExchangeName(), accessCode_, environment.settings.Port()),
       writes ? document_.ExchangeText() : "");
-  if (!file) return ReportOf(file.Error());
+  if (!file) return ReportOf(file.Error(), document_);
   return std::move(*file);
 }
 
@@ -23,7 +23,11 @@ editor::Failure Transfer::Read() {
   const auto file = RunCloneTransfer(Direction::kRead);
   if (!file) return file.Error();
   const auto board = FinishRead(*file, document_.Initial());
-  if (!board) return board.Error();
+  if (!board) {
+    // Unless the program left a status record, the file was refused as board text.
+    if (!ReadCloneStatus(*file)) document_.ReadInitialFileAgain();
+    return board.Error();
+  }
   document_.Image().CopyFrom(*board);
   return std::nullopt;
 }

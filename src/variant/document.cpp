@@ -12,6 +12,8 @@ constexpr std::string_view kSeriesModelCode = "1705";
 
 }  // namespace
 
+editor::Report Document::DamagedFile() const { return ReportOf(LoadFailure{LoadFault::kBadLine}); }
+
 void Document::RememberModel(editor::Settings& settings) const {
   settings.Set(kPmrSetting, CurrentModel().pmr ? 1 : 0);
   settings.Set(kMultiSetting, CurrentModel().multi ? 1 : 0);

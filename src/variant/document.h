@@ -19,6 +19,7 @@ class Document : public editor::Document {
   // With blanks for what cannot be printed.
   virtual std::string Comment() const = 0;
 
+  editor::Report DamagedFile() const override;
   void RememberModel(editor::Settings& settings) const override;
 
  protected:

@@ -13,6 +13,12 @@ using testing::HasSubstr;
 class Files : public FrameworkTest {
  protected:
   const harness::TempDirectory& Home() const { return pc_.StartDir(); }
+
+  // Data that load, and behind the empty line that ends them a few megabytes of nothing.
+  void WriteHugeBoardFile(const harness::TempDirectory& directory, std::string_view name) const {
+    directory.Write(name, BoardFile() + "\r\n");
+    std::filesystem::resize_file(directory.Path(name), (8 << 20) + 1);
+  }
 };
 
 TEST_F(Files, SavingAsksBeforeItReplacesAndTellsOfEachFailure) {
@@ -39,11 +45,14 @@ TEST_F(Files, SavingAsksBeforeItReplacesAndTellsOfEachFailure) {
 TEST_F(Files, AFailedLoadKeepsTheDataAndTheirUnsavedChanges) {
   Home().Write("GOOD.ST2", BoardFile());
   Home().Write("SHORT.ST2", BoardFile().substr(0, 60));
+  WriteHugeBoardFile(Home(), "HUGE.ST2");
   Open();
   pc_.Type("5<Enter><A-f>lnone<Enter>");
   EXPECT_TRUE(pc_.ShowsMessage("Rfnerr"));
   pc_.Type("short<Enter>y");
   EXPECT_TRUE(pc_.ShowsMessage("Rsmap"));
+  pc_.Type("huge<Enter>y");
+  EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
   pc_.Type("good<Enter>");
   EXPECT_TRUE(pc_.ShowsBox("Aload"));
   EXPECT_EQ(pc_.Hex({90, 2}), "FFF5");
@@ -152,6 +161,18 @@ TEST_F(Files, ATransferProgramThatDoesNotDeliverIsAFailure) {
     pc_.Type("<A-c>wy");
     EXPECT_TRUE(pc_.ShowsMessage(test.message)) << pc_.Picture();
   }
+}
+
+TEST_F(Files, AnExchangeFileOfManyMegabytesIsDamagedData) {
+  Open();
+  pc_.Type("5<Enter>");
+  pc_.Programs().onSpawn = [this](const platform::Command&) {
+    WriteHugeBoardFile(pc_.ProgramDir(), "XK7710.STT");
+    return 0;
+  };
+  pc_.Type("<A-c>ry");
+  EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
+  EXPECT_EQ(pc_.Hex({90, 2}), "FFF5");
 }
 
 TEST_F(Files, ASecondEditorKeepsOffAnExchangeFileThatIsInUse) {

@@ -149,8 +149,11 @@ TEST_F(DrivesTest, NamesTheCauseOfAFailure) {
   EXPECT_EQ(drives_.AppendFile("\\dev\\full", "x", FileMode::kText), FileError::kDiskFull);
   EXPECT_EQ(drives_.ReadFile("X.ZCF", FileMode::kText).Error(), FileError::kNotFound);
   EXPECT_EQ(drives_.ReadFile("\\dev\\zero", FileMode::kText).Error(), FileError::kAccessDenied);
-  home_.Write("HUGE.ZCF", std::string((8 << 20) + 1, '#'));
-  EXPECT_EQ(drives_.ReadFile("HUGE.ZCF", FileMode::kText).Error(), FileError::kTooLarge);
+  home_.Write("HUGE.ZCF", "");
+  fs::resize_file(home_.Path("HUGE.ZCF"), (8 << 20) + 1);
+  EXPECT_EQ(drives_.ReadFile("HUGE.ZCF", FileMode::kBinary).Error(), FileError::kTooLarge);
+  fs::resize_file(home_.Path("HUGE.ZCF"), 8 << 20);
+  EXPECT_EQ(drives_.ReadFile("HUGE.ZCF", FileMode::kBinary)->size(), 8U << 20);
   EXPECT_EQ(drives_.ChangeToDir({3, "LOCKED.ZCF"}), FileError::kPathNotFound);
   EXPECT_EQ(drives_.GetCurrentDir(), drives_.StartDir());
 }

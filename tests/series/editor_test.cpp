@@ -1,6 +1,8 @@
 // The series editor as a whole, with a stand-in for its transfer program.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "harness/scripted_editor.h"
 #include "series/ids.h"
 #include "series/program.h"
@@ -169,6 +171,30 @@ TEST_F(SeriesEditor, AValueThatItsCellCannotShowBecomesTheOneThatIsShown) {
   });
 }
 
+TEST_F(SeriesEditor, TheUserToneIsStoredAgainOnlyWhenAnotherToneIsTyped) {
+  Open(kSmallLmr);
+  const struct {
+    int divider, prescaler;
+    const char* keys;
+    const char* shown;
+    const char* bytes;
+  } cases[] = {
+      {0x40, 1, "<Enter><Enter>", "408.7", "4001"},
+      {0x32, 0, "<Enter><Enter>", "260.4", "3200"},
+      {0x32, 0, " <Enter>", "260.4", "3200"},
+      {0x32, 0, "100<Enter>", "99.9", "8400"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.keys);
+    pc_.Image().Set(Byte{0x136}, test.divider);
+    pc_.Image().Set(Byte{0x137}, test.prescaler);
+    pc_.GoTo(item::kUserSquelchTone);
+    pc_.Type(test.keys);
+    EXPECT_EQ(pc_.CellText(), test.shown);
+    EXPECT_EQ(pc_.Hex({0x136, 2}), test.bytes);
+  }
+}
+
 TEST_F(SeriesEditor, ArrowsLeadBetweenTheSheetsOfAChain) {
   Open(kSmallLmr);
   const auto after = [this](std::string_view keys) {
@@ -276,6 +302,33 @@ TEST_F(SeriesEditor, AFailedTransferIsNamedAndLeavesTheData) {
     EXPECT_TRUE(pc_.ShowsMessage(message)) << message << '\n' << pc_.Picture();
     EXPECT_TRUE(pc_.Hex({0, kImageSize}) == before) << message;
   }
+}
+
+// Behind a comment line whose end is many megabytes away, the data would load.
+TEST_F(SeriesEditor, AFileOfManyMegabytesIsDamagedDataWhereverItComesFrom) {
+  Open(kLargeLmr);
+  const std::string before = pc_.Hex({0, kImageSize});
+  const std::string file = pc_.StartDir().Read("A.ZCF") + "#";
+  const auto writeHuge = [&](const harness::TempDirectory& directory, std::string_view name) {
+    directory.Write(name, file);
+    std::filesystem::resize_file(directory.Path(name), (8 << 20) + 1);
+  };
+  writeHuge(pc_.StartDir(), "HUGE.ZCF");
+  pc_.Type("<A-f>l<Enter>");
+  EXPECT_THAT(pc_.Row(11), AllOf(HasSubstr("HUGE    .ZCF"), HasSubstr("\xBA -------- ")));
+  pc_.Type("<Down><Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
+
+  Answer(Identity("0200", "\x03"), "");
+  const auto answer = pc_.Programs().onSpawn;
+  pc_.Programs().onSpawn = [&](const platform::Command& command) {
+    const auto status = answer(command);
+    if (command.arguments.at(2).starts_with("/JR")) writeHuge(pc_.ProgramDir(), "RPT4350.ZCT");
+    return status;
+  };
+  pc_.Type("<A-c>r");
+  EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
+  EXPECT_TRUE(pc_.Hex({0, kImageSize}) == before);
 }
 
 TEST_F(SeriesEditor, TheInformationBoxNamesUnitsAndCustomisation) {

@@ -100,6 +100,24 @@ TEST_F(TrunkEditor, AWriteSendsTheBoardAndSoundsItsOutcome) {
   EXPECT_TRUE(pc_.ShowsBox("Epwd"));
 }
 
+// The first two bytes are fixed: a save takes them from the initial file.
+TEST_F(TrunkEditor, AFailedLoadLeavesTheDataToTheInitialFileAsItIsNow) {
+  const std::string initial = pc_.ProgramDir().Read("XK7710.INI");
+  pc_.StartDir().Write("LONG.ST2", std::string(initial).insert(10, std::string(250, '0')));
+  pc_.ProgramDir().Write("XK7710.INI", "1234" + initial.substr(4));
+  pc_.Type("<A-f>llong<Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
+  pc_.Type("<A-f>sfleet<Enter>");
+  EXPECT_EQ(pc_.StartDir().Read("FLEET.ST2").substr(0, 12), "1234\r\n0000\r\n");
+
+  pc_.ProgramDir().Write("XK7710.INI", "5678" + initial.substr(4));
+  Answer(initial.substr(6));
+  pc_.Type("<A-c>r");
+  EXPECT_TRUE(pc_.ShowsMessage("Rsmap"));
+  pc_.Type("<A-f>s<Enter>y");
+  EXPECT_EQ(pc_.StartDir().Read("FLEET.ST2").substr(0, 12), "5678\r\n0000\r\n");
+}
+
 TEST_F(TrunkEditor, TheTopicStandsBesideTheDialCodesOnly) {
   EXPECT_TRUE(pc_.Shows("Programming a board"));
   pc_.Type("<S-PgDn>");

@@ -233,6 +233,8 @@ TEST(BoardText, EachFaultHasItsMessage) {
       {Lines(98) + "000\r\n", "Rdpaterr"},
       {Lines(98) + "0000", "Rdpaterr"},
       {Lines(98) + "00G0\r\n", "Rdpaterr"},
+      {Lines(98) + std::string(254, '0') + "\r\n", "Rdpaterr"},
+      {Lines(98) + std::string(300, '0') + "\r\n", "Rdpaterr"},
       {"*082\r\n", "Rdpaterr"},
   };
   for (const auto& c : cases) {
@@ -241,6 +243,7 @@ TEST(BoardText, EachFaultHasItsMessage) {
     EXPECT_EQ(ReportFileError(memory.Error().fault), c.key) << c.file;
   }
   EXPECT_FALSE(ReadBoardText(Lines(99), ParseBoardText(Lines(99) + "bad\r\n")));
+  EXPECT_TRUE(ReadBoardText(Lines(98) + std::string(253, '0') + "\r\n", Initial()));
 }
 
 TEST(Exchange, CommandLineCarriesOnlyAWholeAccessCode) {

@@ -131,6 +131,10 @@ TEST(ImageFile, RefusesEveryLineButSixteenBytesAtALineAddress) {
     EXPECT_EQ(result.Error().fault, fault) << line;
   }
   EXPECT_EQ(ParseImageFile("*082\r\n", image).Error().fault, LoadFault::kErrorReport);
+  for (const char* header : {"132703\r\n#\r\n", "1327030\r\n#\r\n", "1327 300\r\n#\r\n"}) {
+    EXPECT_EQ(ParseImageFile(header, image).Error().fault, LoadFault::kBadHeader) << header;
+  }
+  EXPECT_TRUE(ParseImageFile("132701A0\r\n#\r\n", image));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Edition A as a whole, with a stand-in for its transfer program.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "harness/scripted_editor.h"
 #include "varianta/ids.h"
 #include "varianta/images.h"
@@ -244,6 +246,16 @@ TEST_F(EditionA, ADealerWritesOnlyToARadioOfTheSameModel) {
   EXPECT_THAT(written_, StartsWith("13270161\r\n#                \r\n002010"));
   pc_.Type("<A-c>i");
   EXPECT_TRUE(pc_.Shows("Model    PMR Multi") && pc_.Shows("Comment  Harbour office 1"));
+}
+
+TEST_F(EditionA, AFileOfManyMegabytesIsDamagedData) {
+  Open(BlankImage(kLmrSimple));
+  pc_.StartDir().Write("HUGE.ZCF", pc_.StartDir().Read("TEST.ZCF"));
+  std::filesystem::resize_file(pc_.StartDir().Path("HUGE.ZCF"), (8 << 20) + 1);
+  const std::string before = pc_.Hex({0, 0x1800});
+  pc_.Type("<A-f>lhuge<Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
+  EXPECT_EQ(pc_.Hex({0, 0x1800}), before);
 }
 
 TEST_F(EditionA, TheMakerWritesAnUnknownRadioAndLaterSavesStillLoad) {

@@ -50,6 +50,7 @@ TEST(DataFile, RefusesWhatIsNotOneWholeImageOfItsModel) {
   const std::string multi = InitialFile(kPmrMulti);
   const std::string zeros = std::string(32, '0') + "\r\n";
   const std::pair<std::string, LoadFault> cases[] = {
+      {Replaced(simple, "13270300\r\n", "132703\r\n"), LoadFault::kBadHeader},
       {Replaced(simple, "1327", "1705"), LoadFault::kOtherModel},
       {Replaced(simple, "0300", "0100"), LoadFault::kOtherModel},
       {Replaced(simple, "0300", "0301"), LoadFault::kOtherModel},

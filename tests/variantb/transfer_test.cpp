@@ -1,6 +1,8 @@
 // Edition B's files and transfers, with a stand-in for the transfer program.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "scripted_edition.h"
 #include "support/text.h"
 
@@ -121,6 +123,16 @@ TEST(EditionBFiles, TheBrowserTellsFilesApartAndABadOneChangesNothing) {
   }
   pc.Type("<Enter>");
   EXPECT_TRUE(pc.ShowsMessage("Rsmap"));
+  EXPECT_EQ(Hex(pc.Image(), 0, 0x1000), before);
+}
+
+TEST(EditionBFiles, AFileOfManyMegabytesIsDamagedData) {
+  ScriptedEdition pc(kLmrSimple);
+  pc.StartDir().Write("HUGE.ZCF", InitialFile(kLmrSimple));
+  std::filesystem::resize_file(pc.StartDir().Path("HUGE.ZCF"), (8 << 20) + 1);
+  const std::string before = Hex(pc.Image(), 0, 0x1000);
+  pc.Type("<A-f>lhuge<Enter>");
+  EXPECT_TRUE(pc.ShowsMessage("Rdpaterr"));
   EXPECT_EQ(Hex(pc.Image(), 0, 0x1000), before);
 }
 

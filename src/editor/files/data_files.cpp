@@ -58,7 +58,10 @@ void DataFiles::LoadFileAction(const std::string& name) {
   parts_.messages.Show("Rwait");
   parts_.sheets.ShowNow();
   const auto contents = parts_.drives.ReadFile(path, FileMode::kBinary);
-  if (!contents) return parts_.messages.ShowFailure({"Rfrerr"});
+  if (!contents) {
+    const bool tooLarge = contents.Error() == platform::FileError::kTooLarge;
+    return parts_.messages.ShowFailure(tooLarge ? parts_.document.DamagedFile() : Report{"Rfrerr"});
+  }
   if (const Failure failure = parts_.document.Load(*contents)) {
     return parts_.messages.ShowFailure(failure->Or("Rfrerr"));
   }

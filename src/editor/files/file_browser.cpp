@@ -152,7 +152,10 @@ void FileBrowser::DrawPreview(screen::Window& list) {
     if (entry.isDirectory) continue;
     if (!preview) {
       const auto file = drives_.ReadFile(files_.PathOf(entry.name), platform::FileMode::kBinary);
-      preview = document_.Preview(file ? std::optional<std::string_view>(*file) : std::nullopt);
+      std::optional<std::string_view> beginning;
+      if (file) beginning = *file;
+      if (!file && file.Error() == platform::FileError::kTooLarge) beginning = std::string_view();
+      preview = document_.Preview(beginning);
     }
     panel->PutLine({1, y}, *preview);
   }

@@ -4,11 +4,12 @@ namespace zarn::editor {
 
 using platform::FileMode;
 
-Report ReportOf(LaunchError error) {
+Report ReportOf(LaunchError error, const Document& document) {
   switch (error) {
     case LaunchError::kNoExchangeFile: return {"Rcerr", "Ecotf"};
     case LaunchError::kNoMemory: return {"Rnomem"};
     case LaunchError::kCannotStart: return {.box = "Enoprog"};
+    case LaunchError::kDamagedResult: return document.DamagedFile();
     case LaunchError::kNoResult: break;
   }
   return {};
@@ -52,6 +53,9 @@ support::Result<std::string, LaunchError> Launch::Run(std::vector<std::string> a
   if (!status || *status != 0) return LaunchError::kNoResult;
 
   auto result = pc.drives.ReadFile(exchange, FileMode::kBinary);
+  if (!result && result.Error() == platform::FileError::kTooLarge) {
+    return LaunchError::kDamagedResult;
+  }
   if (!result || result->empty()) return LaunchError::kNoResult;
   return std::move(*result);
 }

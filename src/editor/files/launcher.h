@@ -18,11 +18,12 @@ enum class LaunchError {
   kNoExchangeFile,  // it cannot be written, or another editor is using it
   kNoMemory,
   kCannotStart,
-  kNoResult,  // the program was killed, ended with a status other than 0, or left nothing
+  kNoResult,       // the program was killed, ended with a status other than 0, or left nothing
+  kDamagedResult,  // it left a file far too large to be a result
 };
 
 // Where this has no message, the caller adds that of its own job.
-Report ReportOf(LaunchError error);
+Report ReportOf(LaunchError error, const Document& document);
 
 // One transfer, which may take several runs of the program. While it lives, the screen shows
 // "Rwait" and the notice, and no other editor can use the exchange file.

@@ -63,9 +63,10 @@ std::string EditUserSquelchTone(const Cell& cell) {
   const auto typed = radio::TypeIntoOnSpace(cell, {.width = support::Count(text),
                                                    .characters = editor::CharClass::kDecimal,
                                                    .text = support::Trim(text)});
-  if (const auto tone = typed ? support::ParseReal(*typed) : std::nullopt) {
-    StoreUserTone(cell.image, *tone);
-  }
+  // The tone that is shown is not always stored as the same bytes, and one above the range
+  // would be lowered: only another tone is stored.
+  const auto tone = support::ParseReal(typed.value_or(""));
+  if (tone && tone != support::ParseReal(text)) StoreUserTone(cell.image, *tone);
   return text;
 }
 

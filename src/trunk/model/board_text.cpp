@@ -11,6 +11,8 @@ namespace {
 
 constexpr support::Table kLines{.byte = 0, .size = 2, .count = kBoardSize / 2};
 constexpr int kLineDigits = 2 * kLines.size;
+// With its line end, a line fills at most 254 characters: a longer one is damaged.
+constexpr int kLongestLine = 253;
 
 // Whatever stands behind the digits is ignored, but a line that stops at them was cut off.
 std::optional<LoadFailure> TakeLine(std::string_view line, bool hasLineEnd, BoardText& board) {
@@ -18,9 +20,10 @@ std::optional<LoadFailure> TakeLine(std::string_view line, bool hasLineEnd, Boar
     return LoadFailure{LoadFault::kErrorReport,
                        CloneResultCode(support::LeadingInteger(line.substr(1)))};
   }
-  const bool isWhole = support::Count(line) + (hasLineEnd ? 1 : 0) > kLineDigits;
+  const int length = support::Count(line);
+  const bool isWhole = length + (hasLineEnd ? 1 : 0) > kLineDigits;
   const auto bytes = support::HexToBytes(line.substr(0, kLineDigits));
-  if (!isWhole || !bytes) return LoadFailure{LoadFault::kBadLine};
+  if (!isWhole || length > kLongestLine || !bytes) return LoadFailure{LoadFault::kBadLine};
   if (board.lines == kLines.count) return LoadFailure{LoadFault::kExtraLines};
   support::Memory(board.memory).Sub(kLines[board.lines++]).CopyFrom(*bytes);
   return std::nullopt;

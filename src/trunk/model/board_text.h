@@ -14,7 +14,7 @@ namespace zarn::trunk {
 
 enum class LoadFault {
   kUnreadable,    // found by whoever fetches the text
-  kBadLine,       // too short, or not hexadecimal
+  kBadLine,       // too short, too long, or not hexadecimal
   kErrorReport,   // a transfer program left a report in place of the data
   kExtraLines,    // more than the board or the initial file has
   kMissingLines,  // fewer than the initial file has

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "radio/model/data_file_text.h"
+#include "support/hex.h"
 
 namespace zarn::variant {
 namespace {
@@ -46,6 +47,8 @@ support::Result<ImageFile, LoadFailure> ParseImageFile(std::string_view file,
                                                        support::Memory image) {
   if (radio::ErrorReportCode(file)) return LoadFailure{LoadFault::kErrorReport};
   const radio::FileLines lines = radio::SplitDataFile(file);
+  // Files saved from these data would carry a damaged version on.
+  if (!support::IsHexText(lines.version)) return LoadFailure{LoadFault::kBadHeader};
   ImageFile result{lines.model, lines.version, LoadMap(image.Size())};
   image.Fill(0);
   for (const std::string& line : lines.data) {

@@ -20,6 +20,7 @@ enum class FileUse {
 
 enum class LoadFault {
   kErrorReport,    // the transfer program left a report in place of the data
+  kBadHeader,      // line 1 has no version of four digits
   kShortLine,      // a line with no room for data
   kBadLine,        // not 16 bytes, not hexadecimal, or cut off
   kBadAddress,     // outside the image, or not a multiple of 16

@@ -38,6 +38,7 @@ TEST(DataFile, ADamagedOrForeignFileIsRefused) {
   ImageRecord otherBlockVersion = ExtendedImage(kLmrMulti);
   Poke(otherBlockVersion.memory, 0x11FE, "02FE");
   const std::pair<std::string, LoadFault> cases[] = {
+      {changed("13270130\r\n", "132701\r\n"), LoadFault::kBadHeader},
       {changed("13270130", "17050130"), LoadFault::kOtherModel},
       {changed("13270130", "13270300"), LoadFault::kOtherModel},
       {changed("00001013270130", "00001013270230"), LoadFault::kBadImage},
@@ -56,6 +57,7 @@ TEST(DataFile, ADamagedOrForeignFileIsRefused) {
   }
   EXPECT_EQ(ReadDataFile(good, [](variant::Model) { return std::nullopt; }).Error().fault,
             LoadFault::kNoInitialFile);
+  EXPECT_FALSE(ReadInitialFile(changed("13270130\r\n", "132701\r\n")));
 }
 
 TEST(HeaderInfo, AnAnswerNamesTheRadioOrGivesAResultCode) {

@@ -85,18 +85,30 @@ TEST(EditionB, ChannelCellsReachTheirBytes) {
                   });
 }
 
-TEST(EditionB, AToneHalfThatIsOffIsDrawnAndSavedWithoutItsCodeFlag) {
+TEST(EditionB, AToneHalfThatIsOffLosesItsCodeFlagWhereAnOnTransmitHalfIsDrawn) {
+  const struct {
+    const char* loaded;
+    const char* saved;
+  } cases[] = {
+      {"C00000", "800000"},
+      {"C0040A", "80040A"},  // a transmit code keeps its flag
+      {"000C00", "000C00"},  // a transmit half that is off is drawn blank, without comparing
+      {"C00C00", "C00C00"},
+  };
   ScriptedEdition pc(kPmrMulti);
   pc.Type("146.5<Enter><A-f>stone<Enter>");
-  std::string file = pc.StartDir().Read("TONE.ZCF");
+  const std::string saved = pc.StartDir().Read("TONE.ZCF");
   const std::string_view line = "\r\n035010146500146500";
-  file.replace(file.find(line) + line.size(), 6, "C00000");
-  pc.StartDir().Write("TONE.ZCF", file);
-  pc.Type("<A-f>ltone<Enter>");
-  EXPECT_TRUE(pc.Shows("Loading completed")) << pc.Picture();
-  EXPECT_EQ(Hex(pc.Image(), 0x356, 3), "800000");
-  pc.Type("<A-f>s<Enter>y");
-  EXPECT_THAT(pc.StartDir().Read("TONE.ZCF"), HasSubstr(std::string(line) + "800000"));
+  for (const auto& [loaded, expected] : cases) {
+    std::string file = saved;
+    file.replace(file.find(line) + line.size(), 6, loaded);
+    pc.StartDir().Write("TONE.ZCF", file);
+    pc.Type("<A-f>ltone<Enter>");
+    EXPECT_TRUE(pc.Shows("Loading completed")) << pc.Picture();
+    EXPECT_EQ(Hex(pc.Image(), 0x356, 3), expected) << loaded;
+    pc.Type("<A-f>s<Enter>y");
+    EXPECT_THAT(pc.StartDir().Read("TONE.ZCF"), HasSubstr(std::string(line) + expected)) << loaded;
+  }
 }
 
 TEST(EditionB, SettingCellsReachTheirBytes) {

@@ -35,8 +35,6 @@ std::string ChoiceFromOne::operator()(const Cell& cell) const {
 
 std::string SquelchTone::operator()(const Cell& cell) const {
   const Memory bytes = cell.memory.Sub(pair);
-  // Whether the halves differ decides what a key does to them; asking also tidies them.
-  ToneCodesDiffer(bytes);
   const ToneHalf code = GetToneCode(bytes, half);
   const int tone = code.off ? 0 : std::min(code.number, support::Count(radio::kCtcssTones));
   radio::EditSquelch(
@@ -46,6 +44,9 @@ std::string SquelchTone::operator()(const Cell& cell) const {
              .storeTone = [bytes, side = half](int picked) { SetToneCode(bytes, side, picked); },
              .storeText = [bytes, side = half](
                               std::string_view typed) { ParseToneCodeText(bytes, side, typed); }});
+  // A transmit half that is on is drawn as following or not, and asking that tidies the pair. A
+  // half that is off is blank, whatever else the pair holds.
+  if (half == Half::kTransmit && !GetToneCode(bytes, half).off) ToneCodesDiffer(bytes);
   return ToneHalfText(bytes, half);
 }
 

@@ -48,6 +48,11 @@ void Keyboard::FlushKeyboard() {
   pushedBack_ = key::kNone;
 }
 
+void Keyboard::DiscardTypeAhead() {
+  console_.DiscardTypeAhead();
+  pushedBack_ = key::kNone;
+}
+
 void Keyboard::WaitForInput() {
   if (!KeyWaiting()) console_.WaitForInput(std::nullopt);
 }

@@ -23,6 +23,8 @@ class Keyboard {
   bool KeyWaiting() const;
   void PushBackKey(platform::KeyCode code) { pushedBack_ = code; }
   void FlushKeyboard();
+  // Forgets the pushed-back key and every key that has come and not been read.
+  void DiscardTypeAhead();
   // Sleeps until GetKey has something new to tell.
   void WaitForInput();
 

@@ -1,4 +1,4 @@
-// The built editors: keys typed ahead of the command shell.
+// The built editors: keys typed ahead of the command shell, and Alt in the middle of an edit.
 #include <gmock/gmock.h>
 
 #include "harness/editor_session.h"
@@ -9,6 +9,8 @@ namespace {
 struct Editor {
   const char* program;
   const char* extension;
+  const char* value;  // typed into the first cell of the first sheet
+  const char* shown;
 };
 
 void PrintTo(const Editor& editor, std::ostream* out) { *out << editor.program; }
@@ -27,9 +29,22 @@ TEST_P(KeyboardSystem, KeysTypedAheadOfTheShellAreNotRunAfterIt) {
   session.Quit();
 }
 
+TEST_P(KeyboardSystem, AltEndsAnEditAndOpensTheMenuThatItNames) {
+  const Editor& editor = GetParam();
+  harness::EditorSession session(editor.program);
+  session.Start();
+  session.Expect("98765<A-f>", "Command");
+  session.Expect("<Esc><Esc>98764<A-q>" + std::string(editor.value) + "<Enter>", editor.shown);
+  EXPECT_FALSE(session.Terminal().Screen().Shows("9876"));
+  session.Expect("<A-f>sJUNK<A-u>", "Serial port");
+  EXPECT_FALSE(session.Home().Exists(std::string("JUNK") + editor.extension));
+}
+
 INSTANTIATE_TEST_SUITE_P(Editors, KeyboardSystem,
-                         testing::Values(Editor{"RPT4350", ".ZCF"}, Editor{"XK5530B", ".ZCF"},
-                                         Editor{"XK5530A", ".ZCF"}, Editor{"XK7710", ".ST2"}));
+                         testing::Values(Editor{"RPT4350", ".ZCF", "155.0125", "155.01250"},
+                                         Editor{"XK5530B", ".ZCF", "155.0125", "155.01250"},
+                                         Editor{"XK5530A", ".ZCF", "155.0125", "155.01250"},
+                                         Editor{"XK7710", ".ST2", "5550142", "5550142"}));
 
 }  // namespace
 }  // namespace zarn

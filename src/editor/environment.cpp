@@ -8,6 +8,14 @@ namespace {
 constexpr std::string_view kTextExtension = ".OVL";
 constexpr std::string_view kSettingsExtension = ".ENV";
 
+template <class Run>
+support::Result<int, platform::RunError> LendKeyboard(screen::Keyboard& keyboard, Run run) {
+  keyboard.DiscardTypeAhead();
+  const support::Result<int, platform::RunError> status = run();
+  keyboard.DiscardTypeAhead();
+  return status;
+}
+
 }  // namespace
 
 Environment::Environment(const platform::FullScreenPc& machine, const EditorProfile& build,
@@ -47,6 +55,15 @@ bool Environment::OpenOvl() {
 
 void Environment::WriteSettings() const {
   settings.WriteSettings(pc.drives, OwnFile(kSettingsExtension));
+}
+
+support::Result<int, platform::RunError> Environment::SpawnWait(const platform::Command& command) {
+  return LendKeyboard(keyboard, [&] { return pc.programs.SpawnWait(command); });
+}
+
+support::Result<int, platform::RunError> Environment::RunShell(
+    const platform::DirRecord& directory) {
+  return LendKeyboard(keyboard, [&] { return pc.programs.RunShell(directory); });
 }
 
 }  // namespace zarn::editor

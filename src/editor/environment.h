@@ -28,6 +28,11 @@ struct Environment {
   bool OpenOvl();
   void WriteSettings() const;
 
+  // Run a program and wait for it. Keys typed for this one before it starts are not handed on, and
+  // those typed for that one are not read here when it has ended.
+  support::Result<int, platform::RunError> SpawnWait(const platform::Command& command);
+  support::Result<int, platform::RunError> RunShell(const platform::DirRecord& directory);
+
   const platform::FullScreenPc& pc;
   const EditorProfile& profile;
   const CommandLine commandLine;

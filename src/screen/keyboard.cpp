@@ -27,7 +27,9 @@ KeyCode ControlKeyToArrow(KeyCode code) {
 }  // namespace
 
 KeyCode Keyboard::GetKey() {
-  platform::KeyPress press{std::exchange(pushedBack_, key::kNone)};
+  const PushedBack pushedBack = std::exchange(pushedBack_, {});
+  platform::KeyPress press{pushedBack.code};
+  passedOn_ = pushedBack.passing;
   if (press.code == key::kNone) press = console_.TakeKey().value_or(press);
 
   const platform::ShiftFlags held = Held();
@@ -41,11 +43,18 @@ KeyCode Keyboard::GetKey() {
   return ControlKeyToArrow(character == 0 || keepsWord ? press.code : character);
 }
 
-bool Keyboard::KeyWaiting() const { return pushedBack_ != key::kNone || console_.KeyWaiting(); }
+bool Keyboard::KeyWaiting() const {
+  return pushedBack_.code != key::kNone || console_.KeyWaiting();
+}
 
 void Keyboard::FlushKeyboard() {
   console_.TakeKey();
-  pushedBack_ = key::kNone;
+  pushedBack_ = {};
+}
+
+void Keyboard::DiscardTypeAhead() {
+  console_.DiscardTypeAhead();
+  pushedBack_ = {};
 }
 
 void Keyboard::WaitForInput() {

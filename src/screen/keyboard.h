@@ -21,8 +21,14 @@ class Keyboard {
   // and Ctrl-E, -X, -S and -D are the arrow keys.
   platform::KeyCode GetKey();
   bool KeyWaiting() const;
-  void PushBackKey(platform::KeyCode code) { pushedBack_ = code; }
+  void PushBackKey(platform::KeyCode code) { pushedBack_ = {code}; }
+  // Pushes back a key that is on its way to another reader; those met on the way only hand it on.
+  void PassOnKey(platform::KeyCode code) { pushedBack_ = {code, true}; }
+  // The key that GetKey gave last is on its way.
+  bool KeyPassedOn() const { return passedOn_; }
   void FlushKeyboard();
+  // Forgets the pushed-back key and every key that has come and not been read.
+  void DiscardTypeAhead();
   // Sleeps until GetKey has something new to tell.
   void WaitForInput();
 
@@ -37,9 +43,15 @@ class Keyboard {
   void RenewHeldAlt() { flags_.alt = false; }
 
  private:
+  struct PushedBack {
+    platform::KeyCode code = platform::key::kNone;
+    bool passing = false;
+  };
+
   platform::Console& console_;
   AltCharacters altCharacters_;
-  platform::KeyCode pushedBack_ = platform::key::kNone;
+  PushedBack pushedBack_;
+  bool passedOn_ = false;
   platform::ShiftFlags flags_;
   bool altNewlyPressed_ = false;
 };

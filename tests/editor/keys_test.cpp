@@ -10,7 +10,9 @@ using testing::HasSubstr;
 
 constexpr SheetId kMenuBar = 0;
 constexpr SheetId kFileMenu = 1;
+constexpr SheetId kScreenMenu = 2;
 constexpr SheetId kCloneMenu = 3;
+constexpr SheetId kPrintMenu = 4;
 constexpr SheetId kSetupMenu = 5;
 constexpr SheetId kQuestion = 12;
 
@@ -89,6 +91,26 @@ TEST_F(Keys, EditALine) {
     pc_.Type(step.keys);
     EXPECT_EQ(pc_.CellText(), step.result) << step.keys;
   }
+}
+
+// The letter is a hot key of the menu that the box was opened from, too.
+TEST_F(Keys, AltEndsAnEditAsEscAndOpensTheMenuThatItNames) {
+  const struct {
+    const char* keys;
+    SheetId sheet;
+  } steps[] = {
+      {"123<A-p>", kPrintMenu},           {"<Esc><Esc>123<A-q>", sheet::kDialCodes},
+      {"<A-f>s12<A-s>", kScreenMenu},     {"<Esc><A-f>s12<A-z>", kFileMenu},
+      {"<Esc><A-c>p12<A-p>", kPrintMenu}, {"<Esc><A-c>p12<A-q>", sheet::kAccessCode},
+  };
+  for (const auto& step : steps) {
+    pc_.Type(step.keys);
+    EXPECT_EQ(CurrentId(), step.sheet) << step.keys;
+  }
+  pc_.Type("<Esc><Esc><Esc>");
+  EXPECT_EQ(CurrentId(), sheet::kDialCodes);
+  EXPECT_EQ(pc_.CellText(), "");
+  EXPECT_FALSE(pc_.StartDir().Exists("12.ST2"));
 }
 
 TEST_F(Keys, LeavingAsksOnlyWhenChangesWouldBeLost) {

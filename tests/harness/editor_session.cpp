@@ -21,10 +21,11 @@ EditorSession::EditorSession(std::string program, std::string_view model)
 }
 
 void EditorSession::Start(const std::vector<std::string>& arguments) {
-  Launch launch{.command = {programDir_.Path(program_)},
-                .directory = home_.Path(),
-                .environment = {{"ZARN_COM1", line_.DevicePath()}},
-                .size = {80, 24}};
+  Launch launch{
+      .command = {programDir_.Path(program_)},
+      .directory = home_.Path(),
+      .environment = {{"ZARN_COM1", line_.DevicePath()}, {"SHELL", "/bin/sh"}, {"PS1", "sh>"}},
+      .size = {80, 24}};
   launch.command.insert(launch.command.end(), arguments.begin(), arguments.end());
   terminal_.emplace(launch);
   Expect("", "Setup");

@@ -1,4 +1,5 @@
 // A built editor with an installation of its own, on a terminal, with a simulated bench on COM1.
+// The user's shell is /bin/sh, with the prompt "sh>".
 #pragma once
 
 #include <optional>

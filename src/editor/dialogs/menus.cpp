@@ -57,6 +57,11 @@ void Menus::Define(std::string_view hotKeys, std::vector<Menu> menus) {
                        .wraps = true});
 }
 
+bool Menus::OpensMenu(KeyCode code) const {
+  return platform::AltKeyToChar(code) != code &&
+         support::FindCharIndex(hotKeys_, AsHotKey(code)) >= 0;
+}
+
 void Menus::DefineMenu(int index, int x) {
   const Slot first = profile_.slots.firstMenu;
   items_.Add({{first.item + index, menus_[index].width,

@@ -39,6 +39,8 @@ class Menus {
 
   // The bar's captions are the fields of "m_top". The second menu is the sheet menu.
   void Define(std::string_view hotKeys, std::vector<Menu> menus);
+  // Alt with the hot key of a menu of the bar.
+  bool OpensMenu(platform::KeyCode code) const;
 
  private:
   void DefineMenu(int index, int x);

@@ -44,8 +44,8 @@ support::Result<std::string, LaunchError> Launch::Run(std::vector<std::string> a
   }
 
   const auto status =
-      pc.programs.SpawnWait({environment_.ProgramFile(environment_.profile.transferProgram),
-                             std::move(arguments), pc.drives.ProgramDir()});
+      environment_.SpawnWait({environment_.ProgramFile(environment_.profile.transferProgram),
+                              std::move(arguments), pc.drives.ProgramDir()});
   if (!status && status.Error() == platform::RunError::kNoMemory) return LaunchError::kNoMemory;
   if (!status && status.Error() == platform::RunError::kCannotStart) {
     return LaunchError::kCannotStart;

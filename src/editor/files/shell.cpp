@@ -36,7 +36,7 @@ void RunDosShell(Environment& environment, Messages& messages,
                  const platform::DirRecord& directory) {
   SetPalette(environment, false);
   environment.pc.console.PutConsoleText("Type 'exit' to return to the program.\n");
-  const auto status = environment.pc.programs.RunShell(directory);
+  const auto status = environment.RunShell(directory);
   SetPalette(environment, true);
 
   while (!environment.OpenOvl()) DiskRetryPrompt(environment);

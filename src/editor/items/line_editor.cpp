@@ -147,7 +147,10 @@ std::optional<std::string> LineEditor::EditField(Sheet& sheet, const Field& fiel
 
     keyboard_.WaitForInput();
     code = keyboard_.GetKey();
-    if (keyboard_.AltNewlyPressed()) code = key::kEscape;
+    if (keyboard_.AltNewlyPressed()) {
+      if (opensMenu_(code)) keyboard_.PassOnKey(code);
+      code = key::kEscape;
+    }
   }
 
   screen_.SetCursor({});

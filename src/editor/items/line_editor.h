@@ -1,6 +1,7 @@
 // The line editor, which edits a text in place in the cell under the cursor.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,12 +46,18 @@ std::string FormatNameForDisplay(std::string_view name);
 
 class LineEditor {
  public:
+  // `opensMenu` tells whether an Alt key opens a menu of the bar.
   LineEditor(screen::Keyboard& keyboard, screen::Screen& screen, Sheets& sheets,
-             const TextFile& texts)
-      : keyboard_(keyboard), screen_(screen), sheets_(sheets), texts_(texts) {}
+             const TextFile& texts, std::function<bool(platform::KeyCode)> opensMenu)
+      : keyboard_(keyboard),
+        screen_(screen),
+        sheets_(sheets),
+        texts_(texts),
+        opensMenu_(std::move(opensMenu)) {}
 
   // Edits until Enter, and gives the text filled to the field's width; nothing after Esc. A first
-  // key that the field accepts replaces the text; any other only opens the field.
+  // key that the field accepts replaces the text; any other only opens the field. Alt ends the
+  // edit as Esc does; an Alt key that opens a menu is then passed on to the menu bar.
   std::optional<std::string> EditField(Sheet& sheet, const Field& field,
                                        platform::KeyCode firstKey);
 
@@ -61,6 +68,7 @@ class LineEditor {
   screen::Screen& screen_;
   Sheets& sheets_;
   const TextFile& texts_;
+  std::function<bool(platform::KeyCode)> opensMenu_;
   bool inserting_ = true;
 };
 

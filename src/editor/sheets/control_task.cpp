@@ -66,6 +66,8 @@ Activity ControlTask::operator()() {
 
 void ControlTask::HandleKey(KeyCode code, bool shift) {
   Control& control = parts_.control;
+  const bool onMenuBar = &control.Current() == &control.MenuBar();
+  if (parts_.keyboard.KeyPassedOn() && !onMenuBar) return CarryToMenuBar(code);
   if (code == key::kF1) return ShowHelp(control.Current());
   if (code == key::kAltF4) return parts_.exit();
   if (FollowSheetLink(code)) return;
@@ -77,10 +79,7 @@ void ControlTask::HandleKey(KeyCode code, bool shift) {
     return shift ? StepDataSheet(direction) : Page(direction);
   }
   // Most terminals tell of Alt only together with a letter, which then has to do for both.
-  if (platform::AltKeyToChar(code) != code && &control.Current() != &control.MenuBar()) {
-    parts_.keyboard.PushBackKey(code);
-    return LeaveSheet();
-  }
+  if (platform::AltKeyToChar(code) != code && !onMenuBar) return CarryToMenuBar(code);
   if (code == key::kEscape) return LeaveSheet();
   Move(ArrowStep(code));
 }
@@ -152,6 +151,12 @@ bool ControlTask::AltTapped(KeyCode code) {
   }
   if (pressed) menuTapLatch_ = true;
   return !parts_.keyboard.Flags().alt && std::exchange(menuTapLatch_, false);
+}
+
+// Sheet by sheet, without showing the key to those in between.
+void ControlTask::CarryToMenuBar(KeyCode code) {
+  parts_.keyboard.PassOnKey(code);
+  LeaveSheet();
 }
 
 void ControlTask::LeaveSheet() {

@@ -42,6 +42,7 @@ class ControlTask {
   void Page(int direction);
   void StepDataSheet(int direction);
   bool AltTapped(platform::KeyCode code);
+  void CarryToMenuBar(platform::KeyCode code);
   void LeaveSheet();
   void SheetSelectorTask();
 

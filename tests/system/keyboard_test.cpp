@@ -1,0 +1,50 @@
+// The built editors: keys typed ahead of the command shell, and Alt in the middle of an edit.
+#include <gmock/gmock.h>
+
+#include "harness/editor_session.h"
+
+namespace zarn {
+namespace {
+
+struct Editor {
+  const char* program;
+  const char* extension;
+  const char* value;  // typed into the first cell of the first sheet
+  const char* shown;
+};
+
+void PrintTo(const Editor& editor, std::ostream* out) { *out << editor.program; }
+
+class KeyboardSystem : public testing::TestWithParam<Editor> {};
+
+TEST_P(KeyboardSystem, KeysTypedAheadOfTheShellAreNotRunAfterIt) {
+  const Editor& editor = GetParam();
+  harness::EditorSession session(editor.program);
+  session.Start();
+  session.Expect("<A-f>dSJUNK<Enter>", "sh>");
+  // The shell reads a line, and leaves the rest.
+  session.Expect("exit<Enter>L", "Setup");
+  session.Expect("s<Enter>", std::string("Saving completed: NONAME") + editor.extension);
+  EXPECT_FALSE(session.Home().Exists(std::string("JUNK") + editor.extension));
+  session.Quit();
+}
+
+TEST_P(KeyboardSystem, AltEndsAnEditAndOpensTheMenuThatItNames) {
+  const Editor& editor = GetParam();
+  harness::EditorSession session(editor.program);
+  session.Start();
+  session.Expect("98765<A-f>", "Command");
+  session.Expect("<Esc><Esc>98764<A-q>" + std::string(editor.value) + "<Enter>", editor.shown);
+  EXPECT_FALSE(session.Terminal().Screen().Shows("9876"));
+  session.Expect("<A-f>sJUNK<A-u>", "Serial port");
+  EXPECT_FALSE(session.Home().Exists(std::string("JUNK") + editor.extension));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, KeyboardSystem,
+                         testing::Values(Editor{"RPT4350", ".ZCF", "155.0125", "155.01250"},
+                                         Editor{"XK5530B", ".ZCF", "155.0125", "155.01250"},
+                                         Editor{"XK5530A", ".ZCF", "155.0125", "155.01250"},
+                                         Editor{"XK7710", ".ST2", "5550142", "5550142"}));
+
+}  // namespace
+}  // namespace zarn

@@ -15,7 +15,10 @@ struct CloneForm {
   std::string_view modelCode;
   std::string portSetting = "/C?:9600,N,8,1";  // its third character becomes the port's digit
   int preamble = 0;                            // 0 leaves it to the program
-  std::string_view otherFailure = "Rcerr";     // the message for a code that has none of its own
+  // The message for a code of 100 or more that has none of its own.
+  std::string_view otherFailure = "Rcerr";
+  // For a code below 100, which only a damaged error report can give.
+  editor::Report lowFailure;
 };
 
 // Lives as long as the editor, and remembers the timing value from one transfer to the next.
@@ -49,6 +52,7 @@ class CloneTransfer {
 
   Answer Identify() { return Run('I', kAnyVersion); }
   // In maker mode a radio that makes no sense may still be written: its answer is then empty.
+  // So it is after an error report of a garbled frame, or of a number below 100.
   Answer IdentifyForWrite();
   Answer IdentifyCustomisation(int majorVersion);
   Answer Read(std::string_view version) { return Run('R', version); }

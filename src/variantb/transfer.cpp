@@ -11,7 +11,9 @@ using radio::Notice;
 using variant::FileUse;
 
 Transfer::Transfer(editor::Editor& editor, Document& document)
-    : editor_(editor), document_(document), launcher_(editor, {variant::kModelCode}) {}
+    : editor_(editor),
+      document_(document),
+      launcher_(editor, {.modelCode = variant::kModelCode, .lowFailure = {"Rcerr"}}) {}
 
 Failure Transfer::Read() {
   CloneTransfer transfer(launcher_, Notice::kReading);

@@ -11,6 +11,9 @@
 
 namespace zarn::radio {
 
+// The code of an answer that cannot be taken, as opposed to the code of an error report.
+constexpr int kRefusedAnswer = 999;
+
 struct CloneForm {
   std::string_view modelCode;
   std::string portSetting = "/C?:9600,N,8,1";  // its third character becomes the port's digit
@@ -29,11 +32,13 @@ class CloneLauncher {
   // Every transfer does this by itself when it has to.
   [[nodiscard]] editor::Failure MeasureTimingBase();
 
+  // What a result code shows. A code above 101 makes the next transfer measure the timing again.
+  editor::Report ReportCloneCode(int code);
+
  private:
   friend class CloneTransfer;
 
   editor::Failure MeasureTimingBase(editor::Launch& launch);
-  editor::Report ReportCloneCode(int code);
 
   editor::Editor& editor_;
   CloneForm form_;

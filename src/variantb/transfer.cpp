@@ -73,7 +73,10 @@ support::Result<std::vector<std::string>, Report> Transfer::AskForInformation() 
   const auto answer = transfer.Identify();
   if (!answer) return answer.Error();
   const auto radio = Identity(*answer);
-  if (!radio) return radio.Error().Foreign() ? Report{"Runmodel"} : Report{"Rcerr", "Acerr82"};
+  if (!radio) {
+    return radio.Error().Foreign() ? Report{"Runmodel"}
+                                   : launcher_.ReportCloneCode(radio::kRefusedAnswer);
+  }
 
   std::optional<std::string> customisation;
   if (radio->customised && radio->type != kEditionAType) {

@@ -239,6 +239,22 @@ TEST_F(EditionA, ADealerWritesOnlyToARadioOfTheSameModel) {
   EXPECT_TRUE(pc_.Shows("Model    PMR Multi") && pc_.Shows("Comment  Harbour office 1"));
 }
 
+// Such an answer shows only its box, and the timing value is measured again.
+TEST_F(EditionA, InformationOnADamagedAnswerForgetsTheTimingValue) {
+  Open(BlankImage(kPmrMulti));
+  Connect("13270160\r\n#Harbour\x01office 1");
+  pc_.Type("<A-c>i");
+  EXPECT_TRUE(pc_.ShowsBox("Acerr82")) << pc_.Picture();
+  EXPECT_FALSE(pc_.ShowsMessage("Rcerr")) << pc_.Picture();
+  Connect("13270160\r\n#Harbour office 1");
+  pc_.Type("<Enter>i");
+  EXPECT_TRUE(pc_.Shows("Comment  Harbour office 1")) << pc_.Picture();
+  EXPECT_EQ(
+      std::ranges::count_if(pc_.Programs().spawned,
+                            [](const auto& command) { return command.arguments.at(2) == "/JT"; }),
+      2);
+}
+
 TEST_F(EditionA, TheMakerWritesAnUnknownRadioAndLaterSavesStillLoad) {
   Open(BlankImage(kPmrMulti), {"/RUNDKAM"});
   Connect("FFFFFFFF\r\n#????????????????");

@@ -20,11 +20,13 @@ EditorSession::EditorSession(std::string program, std::string_view model)
   programDir_.Install(files);
 }
 
-void EditorSession::Start(const std::vector<std::string>& arguments) {
+void EditorSession::Start(const std::vector<std::string>& arguments,
+                          const std::map<std::string, std::string>& environment) {
   Launch launch{.command = {programDir_.Path(program_)},
                 .directory = home_.Path(),
-                .environment = {{"ZARN_COM1", line_.DevicePath()}},
+                .environment = environment,
                 .size = {80, 24}};
+  launch.environment.try_emplace("ZARN_COM1", line_.DevicePath());
   launch.command.insert(launch.command.end(), arguments.begin(), arguments.end());
   terminal_.emplace(launch);
   Expect("", "Setup");

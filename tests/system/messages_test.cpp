@@ -1,5 +1,7 @@
-// What the built editors say when the port's device is missing.
+// What the built editors say when the port's device or a model's initial file is missing.
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include "harness/editor_session.h"
 
@@ -38,6 +40,28 @@ INSTANTIATE_TEST_SUITE_P(
         EditorCase{"XK5530B", "The transfer failed. The data on the screen are unchanged."},
         EditorCase{"XK5530A", "The radio could not be read."},
         EditorCase{"XK7710", "The transfer failed. Check the cable and the port"}));
+
+class MissingInitialFile : public testing::TestWithParam<const char*> {};
+
+// The data file and the disk are fine, so only the initial file is named.
+TEST_P(MissingInitialFile, IsNamedAloneWhenALoadOrASaveFails) {
+  const std::string program = GetParam();
+  harness::EditorSession session(program);
+  session.Start();
+  session.Expect("<A-f>s<Enter>", "Saving completed: NONAME.ZCF");
+  session.Quit();
+
+  std::filesystem::remove(session.ProgramDir().Path(program + "0.INI"));
+  session.Start();
+  session.Expect("", "The initial file cannot be read");
+  session.Expect("<Enter><A-f>s<Enter>y",
+                 "NOT saved: the model's initial file is missing from the program directory.");
+  session.Expect("<A-f>l<Enter><Enter>",
+                 "NOT loaded: the model's initial file is missing from the program directory.");
+  session.Expect("", "The initial file cannot be read");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MissingInitialFile, testing::Values("XK5530B", "XK5530A"));
 
 }  // namespace
 }  // namespace zarn

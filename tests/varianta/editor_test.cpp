@@ -208,7 +208,7 @@ TEST_F(EditionA, NothingIsSavedWithoutAnInitialFileUntilAnotherModelBringsOne) {
   pc_.Open<Program>();
   EXPECT_TRUE(pc_.ShowsBox("Einierr"));
   pc_.Type("<Enter>150<Enter><A-f>sfirst<Enter>");
-  EXPECT_TRUE(pc_.ShowsMessage("Rfwerr"));
+  EXPECT_TRUE(pc_.ShowsMessage("Rfwini"));
   EXPECT_FALSE(pc_.StartDir().Exists("FIRST.ZCF"));
 
   pc_.Type("<Esc><Esc><A-m><Down><Enter>y<A-f>sfirst<Enter>");

@@ -148,7 +148,7 @@ TEST(EditionBFiles, WithoutItsInitialFileAModelIsNeitherSavedWrittenNorChosen) {
   EXPECT_TRUE(pc.ShowsMessage("Rcwerr"));
   EXPECT_THAT(pc.Programs().spawned, testing::IsEmpty());
   pc.Type("<Enter><A-f>s<Enter>");
-  EXPECT_TRUE(pc.ShowsMessage("Rfwerr"));
+  EXPECT_TRUE(pc.ShowsMessage("Rfwini"));
 
   pc.Type("<Esc><Esc><A-m><Down><Enter>y<A-f>s<Enter><A-f>lnoname<Enter>");
   EXPECT_TRUE(pc.Shows("Loading completed"));

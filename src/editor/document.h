@@ -31,7 +31,8 @@ class Document {
   // cannot be read.
   virtual Report DamagedFile() const = 0;
 
-  // The data file, with "\n" as its line end. Nothing when the data cannot be saved.
+  // The data file, with "\n" as its line end. Nothing when it cannot be made for want of the
+  // initial image.
   virtual std::optional<std::string> FileText() = 0;
 
   // The line of the browser's side panel for a file that begins like this, or cannot be read. A

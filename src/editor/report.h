@@ -9,10 +9,14 @@ namespace zarn::editor {
 // The text keys of a message and of an error box. Either may be empty.
 struct Report {
   // The same with this message, when it has none.
-  Report Or(std::string_view fallback) const { return {message.empty() ? fallback : message, box}; }
+  Report Or(std::string_view fallback) const {
+    return {message.empty() ? fallback : message, box, namesPort};
+  }
 
   std::string_view message;
   std::string_view box;
+  // The box's first "%s" becomes the port that Setup chooses, its second the device behind it.
+  bool namesPort = false;
   bool operator==(const Report&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "radio/clone_launcher.h"
 
+#include <algorithm>
+
 #include "radio/model/data_file_text.h"
 #include "support/decimal.h"
 #include "support/format.h"
@@ -14,10 +16,14 @@ using editor::Report;
 using support::Format;
 
 // The transfer program's error number plus 100.
+constexpr int kLowestCode = 100;
 constexpr int kCancelled = 101;
 constexpr int kProtocolFault = 180;
 constexpr int kNoEcho = 181;
 constexpr int kNoReply = 182;
+// The port could not be opened, set up or used.
+constexpr int kPortFaults[] = {157 /* device I/O error */, 164 /* bad setting */,
+                               168 /* device unavailable */};
 
 constexpr int kPortDigitPlace = 2;
 
@@ -40,16 +46,26 @@ Failure CloneLauncher::MeasureTimingBase(editor::Launch& launch) {
   if (environment.pc.programs.FreeMemoryKilobytes() < needed) return Report{"Rcerr", "Enomem"};
 
   const auto answer = launch.Run({launch.ExchangeName(), "/S", "/JT"});
-  if (!answer && answer.Error() == LaunchError::kNoExchangeFile) {
-    return ReportOf(answer.Error(), editor_.document);
+  if (!answer) {
+    switch (answer.Error()) {
+      case LaunchError::kNoExchangeFile:
+      case LaunchError::kDamagedResult: return ReportOf(answer.Error(), editor_.document);
+      case LaunchError::kNoMemory: return Report{"Rcerr", "Enomem"};
+      case LaunchError::kCannotStart: return Report{"Rcerr", "Etbase"};
+      case LaunchError::kNoResult: break;
+    }
   }
-  if (!answer && answer.Error() == LaunchError::kNoMemory) return Report{"Rcerr", "Enomem"};
-  if (answer) timingBase_ = support::LeadingInteger(*answer);
-  return timingBase_ == 0 ? Failure({"Rcerr", "Etbase"}) : std::nullopt;
+  timingBase_ = answer ? support::LeadingInteger(*answer) : 0;
+  // The program ran, so only the job's own message says that it failed.
+  return timingBase_ == 0 ? Failure(Report{}) : std::nullopt;
 }
 
 Report CloneLauncher::ReportCloneCode(int code) {
   if (code > kCancelled) timingBase_ = 0;
+  if (code < kLowestCode) return form_.lowFailure;
+  if (std::ranges::count(kPortFaults, code) > 0) {
+    return {.message = form_.otherFailure, .box = "Eport", .namesPort = true};
+  }
   switch (code) {
     case kCancelled: return {"Rcerr1"};
     case kNoEcho: return {"Rcerr81", "Acerr81"};
@@ -65,7 +81,8 @@ CloneTransfer::CloneTransfer(CloneLauncher& launcher, Notice notice)
 
 CloneTransfer::Answer CloneTransfer::IdentifyForWrite() {
   const Answer file = RunProgram('I', kAnyVersion, {});
-  const bool garbled = file && ErrorReportCode(*file) == kProtocolFault;
+  const std::optional<int> code = file ? ErrorReportCode(*file) : std::nullopt;
+  const bool garbled = code && (*code == kProtocolFault || *code < kLowestCode);
   return garbled && launcher_.editor_.environment.makerMode ? std::string() : Outcome(file);
 }
 

@@ -11,11 +11,17 @@
 
 namespace zarn::radio {
 
+// The code of an answer that cannot be taken, as opposed to the code of an error report.
+constexpr int kRefusedAnswer = 999;
+
 struct CloneForm {
   std::string_view modelCode;
   std::string portSetting = "/C?:9600,N,8,1";  // its third character becomes the port's digit
   int preamble = 0;                            // 0 leaves it to the program
-  std::string_view otherFailure = "Rcerr";     // the message for a code that has none of its own
+  // The message for a code of 100 or more that has none of its own.
+  std::string_view otherFailure = "Rcerr";
+  // For a code below 100, which only a damaged error report can give.
+  editor::Report lowFailure;
 };
 
 // Lives as long as the editor, and remembers the timing value from one transfer to the next.
@@ -26,11 +32,13 @@ class CloneLauncher {
   // Every transfer does this by itself when it has to.
   [[nodiscard]] editor::Failure MeasureTimingBase();
 
+  // What a result code shows. A code above 101 makes the next transfer measure the timing again.
+  editor::Report ReportCloneCode(int code);
+
  private:
   friend class CloneTransfer;
 
   editor::Failure MeasureTimingBase(editor::Launch& launch);
-  editor::Report ReportCloneCode(int code);
 
   editor::Editor& editor_;
   CloneForm form_;
@@ -49,6 +57,7 @@ class CloneTransfer {
 
   Answer Identify() { return Run('I', kAnyVersion); }
   // In maker mode a radio that makes no sense may still be written: its answer is then empty.
+  // So it is after an error report of a garbled frame, or of a number below 100.
   Answer IdentifyForWrite();
   Answer IdentifyCustomisation(int majorVersion);
   Answer Read(std::string_view version) { return Run('R', version); }

@@ -60,8 +60,11 @@ editor::Menu CloneMenu(editor::Editor& editor, editor::Transfer& transfer,
   const auto write = [&editor, &transfer, inUse = std::move(anyChannelInUse)] {
     return inUse() ? AskCloneWrite(editor, transfer) : editor.messages.Show("Rallinh");
   };
+  // A failure that would show nothing of its own still says that the transfer failed.
   const auto inform = [&editor, show = std::move(showInformation)] {
-    if (const editor::Failure failure = show()) editor.messages.Show(failure->Or("Rcerr"));
+    const editor::Failure failure = show();
+    if (!failure) return;
+    editor.messages.Show(failure->box.empty() ? failure->Or("Rcerr") : *failure);
   };
   return editor::FixedMenu(kCloneMenuWidth, editor.tools.texts.Text("m_t_cl"), hotKeys,
                            {[&] { AskCloneRead(editor, transfer); }, write, inform});

@@ -30,7 +30,8 @@ Transfer::Transfer(editor::Editor& editor, Document& document)
       document_(document),
       launcher_(editor, {.modelCode = kModelCode,
                          .portSetting = environment_.texts.Text("comset"),
-                         .preamble = kPreamble}) {}
+                         .preamble = kPreamble,
+                         .lowFailure = {.box = "Acerr82"}}) {}
 
 editor::Failure Transfer::Read() {
   CloneTransfer transfer(launcher_, Notice::kReading);

@@ -48,7 +48,7 @@ std::string PreviewOfRefusal(std::string_view file, HeaderFailure failure) {
 editor::Report ReportOf(LoadFailure failure) {
   switch (failure.fault) {
     case LoadFault::kMissingLines: return {"Rsmap"};
-    case LoadFault::kNoInitialFile: return {.box = "Einierr"};
+    case LoadFault::kNoInitialFile: return {"Rfrini", "Einierr"};
     default: return {"Rdpaterr"};
   }
 }

@@ -67,7 +67,10 @@ Transfer::Radio Transfer::AskForInformation() {
   const auto answer = transfer.Identify();
   if (!answer) return answer.Error();
   const auto radio = ReadDataHeader(*answer, document_.Version());
-  if (!radio) return radio.Error().Foreign() ? Report{"Runmodel"} : Report{.box = "Acerr82"};
+  if (!radio) {
+    return radio.Error().Foreign() ? Report{"Runmodel"}
+                                   : launcher_.ReportCloneCode(radio::kRefusedAnswer);
+  }
   return *radio;
 }
 

@@ -11,7 +11,9 @@ using radio::Notice;
 using variant::FileUse;
 
 Transfer::Transfer(editor::Editor& editor, Document& document)
-    : editor_(editor), document_(document), launcher_(editor, {variant::kModelCode}) {}
+    : editor_(editor),
+      document_(document),
+      launcher_(editor, {.modelCode = variant::kModelCode, .lowFailure = {"Rcerr"}}) {}
 
 Failure Transfer::Read() {
   CloneTransfer transfer(launcher_, Notice::kReading);
@@ -71,7 +73,10 @@ support::Result<std::vector<std::string>, Report> Transfer::AskForInformation() 
   const auto answer = transfer.Identify();
   if (!answer) return answer.Error();
   const auto radio = Identity(*answer);
-  if (!radio) return radio.Error().Foreign() ? Report{"Runmodel"} : Report{"Rcerr", "Acerr82"};
+  if (!radio) {
+    return radio.Error().Foreign() ? Report{"Runmodel"}
+                                   : launcher_.ReportCloneCode(radio::kRefusedAnswer);
+  }
 
   std::optional<std::string> customisation;
   if (radio->customised && radio->type != kEditionAType) {

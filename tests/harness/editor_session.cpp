@@ -20,12 +20,15 @@ EditorSession::EditorSession(std::string program, std::string_view model)
   programDir_.Install(files);
 }
 
-void EditorSession::Start(const std::vector<std::string>& arguments) {
-  Launch launch{
-      .command = {programDir_.Path(program_)},
-      .directory = home_.Path(),
-      .environment = {{"ZARN_COM1", line_.DevicePath()}, {"SHELL", "/bin/sh"}, {"PS1", "sh>"}},
-      .size = {80, 24}};
+void EditorSession::Start(const std::vector<std::string>& arguments,
+                          const std::map<std::string, std::string>& environment) {
+  Launch launch{.command = {programDir_.Path(program_)},
+                .directory = home_.Path(),
+                .environment = environment,
+                .size = {80, 24}};
+  launch.environment.try_emplace("ZARN_COM1", line_.DevicePath());
+  launch.environment.try_emplace("SHELL", "/bin/sh");
+  launch.environment.try_emplace("PS1", "sh>");
   launch.command.insert(launch.command.end(), arguments.begin(), arguments.end());
   terminal_.emplace(launch);
   Expect("", "Setup");

@@ -2,6 +2,7 @@
 // The user's shell is /bin/sh, with the prompt "sh>".
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@ class EditorSession {
   // The model is written as for simulator::SampleBench.
   explicit EditorSession(std::string program, std::string_view model = {});
 
-  // Waits for the first screen. A second Start ends the editor that still runs.
-  void Start(const std::vector<std::string>& arguments = {});
+  // Waits for the first screen. A second Start ends the editor that still runs. The environment
+  // goes on top of the bench's ZARN_COM1.
+  void Start(const std::vector<std::string>& arguments = {},
+             const std::map<std::string, std::string>& environment = {});
   // Types the keys and waits for the text; fails the test, with the screen, when it does not come.
   void Expect(std::string_view keys, std::string_view text);
   // Leaves an editor that has no unsaved changes, and checks that the terminal is given back.

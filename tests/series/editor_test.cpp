@@ -276,6 +276,13 @@ TEST_F(SeriesEditor, AWriteSuitsTheRadiosVersionAndTheMode) {
   EXPECT_TRUE(pc_.ShowsMessage("Rclok"));
   EXPECT_EQ(written_.substr(0, 59), "17050000\r\n#" + std::string(32, ' ') + "\r\n00001017050200");
   EXPECT_EQ(pc_.Programs().spawned.size(), 6);  // twice a timing run, an identify and a write
+
+  // A report whose number is below 0 is as meaningless as a garbled frame.
+  Open(kSmallLmr, true);
+  Answer("*-20\r\n", "17050000\r\n");
+  pc_.Type("<A-c>wy");
+  EXPECT_TRUE(pc_.ShowsMessage("Rclok"));
+  EXPECT_EQ(written_.substr(0, 59), "17050000\r\n#" + std::string(32, ' ') + "\r\n00001017050200");
 }
 
 TEST_F(SeriesEditor, AFailedTransferIsNamedAndLeavesTheData) {
@@ -291,6 +298,7 @@ TEST_F(SeriesEditor, AFailedTransferIsNamedAndLeavesTheData) {
       {"r", "nonsense\r\n", "", "Rfrerr"},
       {"r", Identity("0200", "\x03"), "17050200\r\n#\r\n00000117\r\n", "Rdpaterr"},
       {"wy", Identity("0200", "\x03"), "*082 no reply\r\n", "Rcerr82"},
+      {"r", "*-20\r\n", "", "Rcrerr"},
       {"i", "*081 no echo\r\n", "", "Rcerr81"},
       {"i", "", "", "Rcerr"},
   };
@@ -329,6 +337,22 @@ TEST_F(SeriesEditor, AFileOfManyMegabytesIsDamagedDataWhereverItComesFrom) {
   pc_.Type("<A-c>r");
   EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
   EXPECT_TRUE(pc_.Hex({0, kImageSize}) == before);
+}
+
+// The transfer program did run, so its own failure to start is not what is shown.
+TEST_F(SeriesEditor, ATimingValueOfNoneFailsTheJobWithItsOwnMessage) {
+  for (const auto& [keys, message] : {std::pair{"r", "Rcrerr"}, {"wy", "Rcwerr"}}) {
+    Open(kSmallLmr);
+    pc_.Programs().spawned.clear();
+    pc_.Programs().onSpawn = [this](const platform::Command&) {
+      pc_.ProgramDir().Write("RPT4350.ZCT", " 0\r\n");
+      return 0;
+    };
+    pc_.Type(std::string("<A-c>") + keys);
+    EXPECT_TRUE(pc_.ShowsMessage(message)) << pc_.Picture();
+    EXPECT_FALSE(pc_.Editor().messages.BoxOpen()) << pc_.Picture();
+    EXPECT_EQ(pc_.Programs().spawned.size(), 1);
+  }
 }
 
 TEST_F(SeriesEditor, TheInformationBoxNamesUnitsAndCustomisation) {

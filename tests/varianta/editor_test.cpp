@@ -217,7 +217,7 @@ TEST_F(EditionA, NothingIsSavedWithoutAnInitialFileUntilAnotherModelBringsOne) {
   pc_.Open<Program>();
   EXPECT_TRUE(pc_.ShowsBox("Einierr"));
   pc_.Type("<Enter>150<Enter><A-f>sfirst<Enter>");
-  EXPECT_TRUE(pc_.ShowsMessage("Rfwerr"));
+  EXPECT_TRUE(pc_.ShowsMessage("Rfwini"));
   EXPECT_FALSE(pc_.StartDir().Exists("FIRST.ZCF"));
 
   pc_.Type("<Esc><Esc><A-m><Down><Enter>y<A-f>sfirst<Enter>");
@@ -256,6 +256,22 @@ TEST_F(EditionA, AFileOfManyMegabytesIsDamagedData) {
   pc_.Type("<A-f>lhuge<Enter>");
   EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
   EXPECT_EQ(pc_.Hex({0, 0x1800}), before);
+}
+
+// Such an answer shows only its box, and the timing value is measured again.
+TEST_F(EditionA, InformationOnADamagedAnswerForgetsTheTimingValue) {
+  Open(BlankImage(kPmrMulti));
+  Connect("13270160\r\n#Harbour\x01office 1");
+  pc_.Type("<A-c>i");
+  EXPECT_TRUE(pc_.ShowsBox("Acerr82")) << pc_.Picture();
+  EXPECT_FALSE(pc_.ShowsMessage("Rcerr")) << pc_.Picture();
+  Connect("13270160\r\n#Harbour office 1");
+  pc_.Type("<Enter>i");
+  EXPECT_TRUE(pc_.Shows("Comment  Harbour office 1")) << pc_.Picture();
+  EXPECT_EQ(
+      std::ranges::count_if(pc_.Programs().spawned,
+                            [](const auto& command) { return command.arguments.at(2) == "/JT"; }),
+      2);
 }
 
 TEST_F(EditionA, TheMakerWritesAnUnknownRadioAndLaterSavesStillLoad) {

@@ -108,6 +108,23 @@ TEST(EditionBTransfer, InformationNamesTheUnits) {
   EXPECT_THAT(pc.Picture(), HasSubstr("Version     1 (Customized)"));
 }
 
+int TimingRuns(ScriptedEdition& pc) {
+  return static_cast<int>(std::ranges::count_if(
+      pc.Programs().spawned, [](const auto& command) { return command.arguments.at(2) == "/JT"; }));
+}
+
+// The timing value may be what spoilt the answer, so it is measured again.
+TEST(EditionBTransfer, InformationOnADamagedAnswerForgetsTheTimingValue) {
+  ScriptedEdition pc(kLmrSimple);
+  StandIn radio(pc, Identity("0300", ""));
+  pc.Type("<A-c>i");
+  EXPECT_TRUE(pc.ShowsMessage("Rcerr") && pc.ShowsBox("Acerr82")) << pc.Picture();
+  radio.identity = Identity("0300", "\7\3\1\1");
+  pc.Type("<Enter>i");
+  EXPECT_TRUE(pc.Shows("Model       LMR Simple")) << pc.Picture();
+  EXPECT_EQ(TimingRuns(pc), 2);
+}
+
 TEST(EditionBFiles, TheBrowserTellsFilesApartAndABadOneChangesNothing) {
   ScriptedEdition pc(kLmrSimple);
   std::string file = InitialFile(kPmrMulti);
@@ -145,7 +162,7 @@ TEST(EditionBFiles, WithoutItsInitialFileAModelIsNeitherSavedWrittenNorChosen) {
   EXPECT_TRUE(pc.ShowsMessage("Rcwerr"));
   EXPECT_THAT(pc.Programs().spawned, testing::IsEmpty());
   pc.Type("<Enter><A-f>s<Enter>");
-  EXPECT_TRUE(pc.ShowsMessage("Rfwerr"));
+  EXPECT_TRUE(pc.ShowsMessage("Rfwini"));
 
   pc.Type("<Esc><Esc><A-m><Down><Enter>y<A-f>s<Enter><A-f>lnoname<Enter>");
   EXPECT_TRUE(pc.Shows("Loading completed"));

@@ -4,6 +4,8 @@
 
 #include "screen/markup.h"
 #include "support/arithmetic.h"
+#include "support/format.h"
+#include "support/text.h"
 
 namespace zarn::editor {
 namespace {
@@ -41,6 +43,7 @@ Messages::Messages(Environment& environment)
     : profile_(environment.profile),
       texts_(environment.texts),
       settings_(environment.settings),
+      config_(environment.pc.config),
       console_(environment.pc.console),
       screen_(environment.screen),
       keyboard_(environment.keyboard),
@@ -57,7 +60,9 @@ void Messages::ShowMessage(std::string_view text) {
 
 void Messages::Show(const Report& report) {
   if (!report.message.empty()) Show(report.message);
-  if (!report.box.empty()) ErrorBox(report.box);
+  if (report.box.empty()) return;
+  if (report.namesPort) return ErrorBox(PortLines(report.box));
+  ErrorBox(report.box);
 }
 
 void Messages::ShowFailure(const Report& report) {
@@ -133,6 +138,17 @@ void Messages::ErrorBox(const std::vector<std::string>& lines) {
   keyboard_.FlushKeyboard();
   keyboard_.IgnoreHeldAlt();
   scheduler_.PushModalTask([this] { return ErrorBoxTask(); });
+}
+
+// The section is formatted as one text, so that the port and the device may stand on two lines.
+std::vector<std::string> Messages::PortLines(std::string_view key) const {
+  std::string text;
+  for (const std::string& line : texts_.Lines(key)) text.append(line).append("\n");
+  const int port = settings_.Port();
+  const std::string& device =
+      config_.comPorts.at(support::Limit(port, 0, Count(config_.comPorts) - 1));
+  return support::SplitLines(
+      support::Format(text, support::Format("COM%d", port + 1), screen::EscapeMarkup(device)));
 }
 
 Activity Messages::ErrorBoxTask() {

@@ -30,6 +30,8 @@ class Messages {
   bool ErrorBox(std::string_view key);
   void ErrorBox(const std::vector<std::string>& lines);
   bool BoxOpen() const { return box_ != nullptr; }
+  // The section's lines, with the port that Setup chooses and its device put in.
+  std::vector<std::string> PortLines(std::string_view key) const;
 
   // A centred box for the caller to keep; null when the screen has no room for it.
   screen::WindowPtr ListBox(const std::vector<std::string>& lines,
@@ -45,6 +47,7 @@ class Messages {
   const EditorProfile& profile_;
   const TextFile& texts_;
   const Settings& settings_;
+  const platform::Config& config_;
   platform::Console& console_;
   screen::Screen& screen_;
   screen::Keyboard& keyboard_;

@@ -72,7 +72,8 @@ void DataFiles::SaveFileAction(const std::string& name) {
   const std::string path = PathOf(name);
   if (parts_.drives.IsDevice(path)) return parts_.messages.ShowFailure({"Rfderr"});
   const std::optional<std::string> text = parts_.document.FileText();
-  if (!text || parts_.drives.WriteFile(path, *text, FileMode::kText)) {
+  if (!text) return parts_.messages.ShowFailure({"Rfwini"});
+  if (parts_.drives.WriteFile(path, *text, FileMode::kText)) {
     return parts_.messages.ShowFailure({"Rfwerr"});
   }
   Completed(" Saving completed: %s", name);

@@ -1,5 +1,7 @@
 #include "trunk/model/result_code.h"
 
+#include <algorithm>
+
 #include "support/arithmetic.h"
 #include "support/decimal.h"
 
@@ -13,6 +15,9 @@ int CloneResultCode(int status) {
 }
 
 Report ReportCloneCode(int code) {
+  if (std::ranges::count(kPortFaults, code) > 0) {
+    return {.message = "Rcerr", .box = "Eport", .namesPort = true};
+  }
   switch (code) {
     case kNone: return {};
     case kInternalError: return {.message = "Rcerr1"};

@@ -1,0 +1,67 @@
+// What the built editors say when the port's device or a model's initial file is missing.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "harness/editor_session.h"
+
+namespace zarn {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct EditorCase {
+  const char* program;
+  const char* readFailure;  // on the message line
+};
+
+void PrintTo(const EditorCase& editor, std::ostream* out) { *out << editor.program; }
+
+class MissingDevice : public testing::TestWithParam<EditorCase> {};
+
+// Setup chooses COM2, whose device does not exist: the box names both.
+TEST_P(MissingDevice, IsNamedWithItsPort) {
+  harness::EditorSession session(GetParam().program);
+  session.Start({}, {{"ZARN_COM2", "/dev/nonexistent"}});
+  session.Expect("<A-u>s2<A-c>r", "The port cannot be used");
+  session.Expect("", GetParam().readFailure);
+  const harness::TerminalEmulator& screen = session.Terminal().Screen();
+  EXPECT_THAT(screen.Text(), HasSubstr("Setup chooses COM2, and the device behind it is"));
+  EXPECT_THAT(screen.Text(), HasSubstr("   /dev/nonexistent "));
+  EXPECT_THAT(screen.Row(23), HasSubstr(GetParam().readFailure));
+  EXPECT_THAT(screen.Row(23), Not(HasSubstr("write")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MissingDevice,
+    testing::Values(
+        EditorCase{"RPT4350", "The transfer failed. The data on the screen are unchanged."},
+        EditorCase{"XK5530B", "The transfer failed. The data on the screen are unchanged."},
+        EditorCase{"XK5530A", "The radio could not be read."},
+        EditorCase{"XK7710", "The transfer failed. Check the cable and the port"}));
+
+class MissingInitialFile : public testing::TestWithParam<const char*> {};
+
+// The data file and the disk are fine, so only the initial file is named.
+TEST_P(MissingInitialFile, IsNamedAloneWhenALoadOrASaveFails) {
+  const std::string program = GetParam();
+  harness::EditorSession session(program);
+  session.Start();
+  session.Expect("<A-f>s<Enter>", "Saving completed: NONAME.ZCF");
+  session.Quit();
+
+  std::filesystem::remove(session.ProgramDir().Path(program + "0.INI"));
+  session.Start();
+  session.Expect("", "The initial file cannot be read");
+  session.Expect("<Enter><A-f>s<Enter>y",
+                 "NOT saved: the model's initial file is missing from the program directory.");
+  session.Expect("<A-f>l<Enter><Enter>",
+                 "NOT loaded: the model's initial file is missing from the program directory.");
+  session.Expect("", "The initial file cannot be read");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MissingInitialFile, testing::Values("XK5530B", "XK5530A"));
+
+}  // namespace
+}  // namespace zarn

@@ -171,7 +171,7 @@ SheetList UserToneSheets() {
                  .rows = kUserToneCodes.count,
                  .headerLines = 3,
                  .items = {-1, kUserTone, -2, kLowerEdge, -1, kUpperEdge, -1},
-                 .hintPage = hint::kPlain,
+                 .hintPage = hint::kData,
                  .labelWidth = 4,
                  .rowLabel = radio::ToneLabel,
                  .corner = radio::ToneCorner},
@@ -182,7 +182,7 @@ SheetList UserToneSheets() {
                  .headerLines = 3,
                  .items = {-1, kUserToneTime1, -1, kUserToneTime2, -1},
                  .title = "Sutcom",
-                 .hintPage = hint::kPlain},
+                 .hintPage = hint::kData},
                 true);
 }
 

@@ -88,6 +88,7 @@ void ScriptedEditor::VisitSheet(Sheet& sheet, const std::set<ItemId>& commandIte
       if (sheet.shape.items[column] < 0 || !WorthAVisit(sheet, row)) continue;
       SCOPED_TRACE(support::Format("item %d in row %d", sheet.ItemAt(column, row), row));
       GoTo(sheet, column, row);
+      if (sheet.IsData()) ExpectOwnHint();
       VisitCell(commandItems);
       ASSERT_FALSE(ExitStatus()) << ConsoleText();
     }
@@ -154,6 +155,15 @@ void ScriptedEditor::ExpectTextsFit(Sheet& sheet) const {
           << '"' << text << "\" of item " << sheet.ItemAt(column, row);
     }
   }
+}
+
+// The hint panel stands below the menu bar, right of the status panel.
+void ScriptedEditor::ExpectOwnHint() const {
+  const int menuPage = editor_->control.MenuBar().shape.hintPage.value();
+  const std::string menuHint =
+      Plain(editor_->tools.texts.TextLine(editor::NumberedKey("KM", menuPage), 0));
+  EXPECT_FALSE(support::Contains(Row(1), menuHint))
+      << "item " << Current().CursorItem() << " has the menus' hint";
 }
 
 void ScriptedEditor::ExpectHelp() {

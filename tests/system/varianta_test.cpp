@@ -35,6 +35,14 @@ TEST_P(EditionASystem, ReadsEditsSavesReloadsPrintsAndWrites) {
 INSTANTIATE_TEST_SUITE_P(, EditionASystem,
                          testing::Values("lmr,small", "lmr,large", "pmr,small", "pmr,large"));
 
+TEST(EditionASystemHints, TheFrequencyCellsTellOfTheirOwnKeys) {
+  harness::EditorSession session("XK5530A");
+  session.Start();
+  session.Expect("", "Digit: MHz   .: keep the MHz");
+  session.Expect("<Right>", "Digit: MHz   I, Space: inhibit");
+  session.Quit();
+}
+
 TEST(EditionAExtendedTexts, NamesMoveWithTheirChannelsAndReachTheRadio) {
   harness::EditorSession session("XK5530A", "pmr,large,text");
   session.Start();

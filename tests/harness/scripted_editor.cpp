@@ -141,9 +141,22 @@ void ScriptedEditor::VisitDialogs() {
   editor_->control.BackToHomeAction();
 }
 
-// A cell may run on into the gap behind it.
+// A cell may run on into the gap behind it. On a data sheet, a row's title keeps a blank before the
+// rule behind it.
 void ScriptedEditor::ExpectTextsFit(Sheet& sheet) const {
   const std::vector<int>& words = sheet.shape.items;
+  const editor::SheetDescriptor& shape = sheet.shape;
+  if (sheet.IsData() && shape.layout == editor::LayoutKind::kColumns && words.at(0) < 0) {
+    const auto& lines =
+        shape.title.empty() ? shape.titleLines : editor_->tools.texts.Lines(shape.title);
+    for (int line = shape.headerLines; line < Count(lines); ++line) {
+      const std::string_view title = lines[line];
+      const std::string text =
+          screen::VisibleText(title.starts_with('@') ? title.substr(1) : title);
+      EXPECT_LE(static_cast<int>(text.find_last_not_of(' ') + 1), -words[0] - 2)
+          << '"' << text << "\" of sheet " << sheet.defined.id;
+    }
+  }
   for (int column = 0; column < Count(words); ++column) {
     if (words[column] < 0) continue;
     const bool gapFollows = column + 1 < Count(words) && words[column + 1] < 0;

@@ -36,6 +36,13 @@ TEST_P(VariantBSystem, ReadsEditsSavesReloadsPrintsAndWrites) {
 INSTANTIATE_TEST_SUITE_P(Models, VariantBSystem,
                          testing::Values("lmr,small", "lmr,large", "pmr,small", "pmr,large"));
 
+TEST(VariantBSystemSheets, APmrRadiosUserTonesShowAllTheirRows) {
+  harness::EditorSession session("XK5530B", "pmr,small");
+  session.Start();
+  session.Expect("<A-c>r", "Transfer completed.");
+  session.Expect("<A-s>u", "E    2109    2064   2154");
+}
+
 // The first eight columns of the two-tone codes stand above the receiving times, the last two above
 // the call settings. What a key changes shows where the cursor has gone.
 TEST(VariantBSystemSheets, ArrowsLeadBetweenTheTwoToneCodesAndTheSheetsBelowThem) {

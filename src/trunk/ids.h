@@ -36,7 +36,7 @@ enum : editor::ItemId {
 }
 
 namespace hint {
-enum : int { kData, kMenus, kBlankRow };
+enum : int { kData, kMenus, kBlankRow, kFixedCode };
 }
 
 }  // namespace zarn::trunk

@@ -25,8 +25,8 @@ std::vector<std::string> Presentation::StatusLines() const {
 
 std::optional<int> Presentation::ItemHintPage(editor::ItemId id) const {
   if (id == item::kBlankRow1 || id == item::kBlankRow2) return hint::kBlankRow;
-  // The first group entry cannot be switched off, and this page leaves Space out.
-  if (id == item::kFirstGroupEntry) return hint::kMenus;
+  // The first group entry cannot be switched off.
+  if (id == item::kFirstGroupEntry) return hint::kFixedCode;
   return std::nullopt;
 }
 

@@ -109,7 +109,16 @@ enum : editor::ItemId {
 }
 
 namespace hint {
-enum : int { kData = 0, kScanMembership = 2, kBitRow, kPlain, kMarks, kTxCode, kRxDigits };
+enum : int {
+  kData = 0,
+  kScanMembership = 2,
+  kBitRow,
+  kMarks = 5,
+  kTxCode,
+  kRxDigits,
+  kTxFrequency,
+  kRxFrequency,
+};
 }
 
 }  // namespace zarn::varianta

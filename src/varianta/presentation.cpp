@@ -54,7 +54,8 @@ std::vector<std::string> Presentation::StatusLines() const {
 std::optional<int> Presentation::ItemHintPage(editor::ItemId id) const {
   switch (id) {
     case item::kMarks: return hint::kMarks;
-    case item::kRxFrequency: return hint::kPlain;
+    case item::kRxFrequency: return hint::kRxFrequency;
+    case item::kTxFrequency: return hint::kTxFrequency;
     case item::kScanMembership: return CurrentModel().multi ? hint::kScanMembership : hint::kBitRow;
     case item::kTxCode1:
     case item::kTxCode2:

@@ -167,22 +167,22 @@ SheetList RxCodeSheets(Memory image) {
 SheetList UserToneSheets() {
   return Beside({.id = sheet::kUserTones,
                  .layout = LayoutKind::kTable,
-                 .place = {12, 9},
+                 .place = {12, 8},
                  .rows = kUserToneCodes.count,
-                 .headerLines = 3,
+                 .headerLines = 2,
                  .items = {-1, kUserTone, -2, kLowerEdge, -1, kUpperEdge, -1},
-                 .hintPage = hint::kPlain,
+                 .hintPage = hint::kData,
                  .labelWidth = 4,
                  .rowLabel = radio::ToneLabel,
                  .corner = radio::ToneCorner},
                 {.id = sheet::kUserToneTimes,
                  .layout = LayoutKind::kLabelled,
-                 .place = {48, 9},
+                 .place = {48, 8},
                  .rows = 9,
-                 .headerLines = 3,
+                 .headerLines = 2,
                  .items = {-1, kUserToneTime1, -1, kUserToneTime2, -1},
                  .title = "Sutcom",
-                 .hintPage = hint::kPlain},
+                 .hintPage = hint::kData},
                 true);
 }
 
@@ -190,15 +190,15 @@ SheetList ScanSheets(Memory image) {
   return Stacked(
       {.id = sheet::kScanLists,
        .layout = LayoutKind::kLabelled,
-       .place = {29, 8},
+       .place = {29, 7},
        .rows = kScanListPlanes.count,
-       .headerLines = 2,
+       .headerLines = 1,
        .items = {kScanMode, -1, kScanListName, -1, kScanListOption, -2},
        .title = "Ssclst",
        .hintPage = hint::kData,
        .record = [image](int row) { return image.Sub(kScanListPlanes[row]); },
        .rowLabel = radio::NumberedLabels("List")},
-      SettingsSheet{sheet::kScanSettings, {22, 19}, 14, kFirstScanSetting, "Ssccom"}.Describe(4,
+      SettingsSheet{sheet::kScanSettings, {22, 18}, 15, kFirstScanSetting, "Ssccom"}.Describe(4,
                                                                                               0));
 }
 

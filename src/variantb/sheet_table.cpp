@@ -1,5 +1,7 @@
 #include "variantb/sheet_table.h"
 
+#include <limits>
+
 #include "editor/sheets/sheet.h"
 #include "radio/model/channel_shift.h"
 #include "radio/sheet_labels.h"
@@ -14,6 +16,7 @@ namespace zarn::variantb {
 namespace {
 
 namespace key = platform::key;
+using editor::ColumnRange;
 using editor::ItemId;
 using editor::LayoutKind;
 using editor::SheetDescriptor;
@@ -23,6 +26,16 @@ using Sheets = std::vector<SheetDescriptor>;
 
 constexpr Model kLmrModel{};
 constexpr Model kPmrModel{.pmr = true};
+
+// The two-tone codes' columns up to Opt B stand above the receiving times, the others above the
+// call settings. Up from the times comes back no further right than the beep.
+constexpr int kLastAboveTwoToneSettings = 7;
+constexpr int kLastBelowTwoToneCodes = 6;
+
+// The words of a list made by WithGaps that hold its items first to last, counted without gaps.
+constexpr ColumnRange ItemColumns(int first, int last = std::numeric_limits<int>::max()) {
+  return {.first = 2 * first, .last = last == std::numeric_limits<int>::max() ? last : 2 * last};
+}
 
 // A sheet of one column whose rows are consecutive items, with their names in the gap before them.
 SheetDescriptor Settings(SheetDescriptor sheet) {
@@ -175,8 +188,10 @@ Sheets TwoToneSheets(Memory image) {
                    .place = {13, 8},
                    .items = WithGaps({kFirstTone, kSecondTone, kGroupCall, kTwoToneName, kLed,
                                       kTwoToneAnswerBack, kCallBeep, kRxOptionB, kStun, kRxScan}),
-                   .links = {{key::kDown, sheet::kTwoToneSettings, {.last = 7}},
-                             {key::kDown, sheet::kTwoToneCall, {.first = 8}}}}),
+                   .links = {{key::kDown, sheet::kTwoToneSettings,
+                              ItemColumns(0, kLastAboveTwoToneSettings)},
+                             {key::kDown, sheet::kTwoToneCall,
+                              ItemColumns(kLastAboveTwoToneSettings + 1)}}}),
       {.id = sheet::kTwoToneSettings,
        .place = {9, 16},
        .rows = 5,
@@ -184,7 +199,9 @@ Sheets TwoToneSheets(Memory image) {
        .items = {-18, kFirstRxSetting},
        .title = "SrxcomL",
        .follows = sheet::kTwoToneCodes,
-       .links = {{.key = key::kUp, .target = sheet::kTwoToneCodes, .to = {.last = 6}},
+       .links = {{.key = key::kUp,
+                  .target = sheet::kTwoToneCodes,
+                  .to = ItemColumns(0, kLastBelowTwoToneCodes)},
                  {key::kRight, sheet::kTwoToneCall}},
        .remapItem = [](ItemId /*first*/, int row) { return kLastRxSetting - row; }},
       Settings({.id = sheet::kTwoToneCall,
@@ -194,7 +211,9 @@ Sheets TwoToneSheets(Memory image) {
                 .items = {-19, kFirstCallSetting},
                 .title = "Senc2t",
                 .follows = sheet::kTwoToneSettings,
-                .links = {{.key = key::kUp, .target = sheet::kTwoToneCodes, .to = {.first = 7}},
+                .links = {{.key = key::kUp,
+                           .target = sheet::kTwoToneCodes,
+                           .to = ItemColumns(kLastAboveTwoToneSettings)},
                           {key::kLeft, sheet::kTwoToneSettings}}}),
   };
 }
@@ -241,9 +260,9 @@ Sheets UserToneSheets(const editor::TextFile& texts) {
   return {
       {.id = sheet::kUserTones,
        .layout = LayoutKind::kTable,
-       .place = {12, 9},
+       .place = {12, 8},
        .rows = kToneWords.count,
-       .headerLines = 3,
+       .headerLines = 2,
        .items = {-1, item::kUserTone, -2, item::kLowerEdge, -1, item::kUpperEdge, -1},
        .labelWidth = 4,
        .links = {{.key = key::kRight, .target = sheet::kFormatTimes, .keepsRow = true}},
@@ -251,9 +270,9 @@ Sheets UserToneSheets(const editor::TextFile& texts) {
        .corner = radio::ToneCorner},
       {.id = sheet::kFormatTimes,
        .layout = LayoutKind::kLabelled,
-       .place = {48, 9},
+       .place = {48, 8},
        .rows = 9,
-       .headerLines = 3,
+       .headerLines = 2,
        .items = {-1, item::kFormatTimeA, -1, item::kFormatTimeB, -1, item::kFormatTimeC, -1},
        .title = "Sutcom",
        .follows = sheet::kUserTones,

@@ -77,7 +77,7 @@ TEST_F(Files, TheBrowserWalksDirectoriesAndDeletes) {
   EXPECT_THAT(pc_.Row(23), HasSubstr(" Loading completed: B.ST2"));
 
   pc_.Type("<A-f><Down*2><Enter><Down><Enter>");
-  EXPECT_TRUE(pc_.ShowsBox("Adel"));
+  EXPECT_TRUE(pc_.Shows("Delete the file B.ST2?"));
   pc_.Type("y");
   EXPECT_THAT(Home().Names("vans"), ElementsAre("A.ST2", "NOTES.TXT"));
   EXPECT_THAT(pc_.CellText(), HasSubstr("A       .ST2"));

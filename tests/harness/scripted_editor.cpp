@@ -88,6 +88,7 @@ void ScriptedEditor::VisitSheet(Sheet& sheet, const std::set<ItemId>& commandIte
       if (sheet.shape.items[column] < 0 || !WorthAVisit(sheet, row)) continue;
       SCOPED_TRACE(support::Format("item %d in row %d", sheet.ItemAt(column, row), row));
       GoTo(sheet, column, row);
+      if (sheet.IsData()) ExpectOwnHint();
       VisitCell(commandItems);
       ASSERT_FALSE(ExitStatus()) << ConsoleText();
     }
@@ -140,9 +141,22 @@ void ScriptedEditor::VisitDialogs() {
   editor_->control.BackToHomeAction();
 }
 
-// A cell may run on into the gap behind it.
+// A cell may run on into the gap behind it. On a data sheet, a row's title keeps a blank before the
+// rule behind it.
 void ScriptedEditor::ExpectTextsFit(Sheet& sheet) const {
   const std::vector<int>& words = sheet.shape.items;
+  const editor::SheetDescriptor& shape = sheet.shape;
+  if (sheet.IsData() && shape.layout == editor::LayoutKind::kColumns && words.at(0) < 0) {
+    const auto& lines =
+        shape.title.empty() ? shape.titleLines : editor_->tools.texts.Lines(shape.title);
+    for (int line = shape.headerLines; line < Count(lines); ++line) {
+      const std::string_view title = lines[line];
+      const std::string text =
+          screen::VisibleText(title.starts_with('@') ? title.substr(1) : title);
+      EXPECT_LE(static_cast<int>(text.find_last_not_of(' ') + 1), -words[0] - 2)
+          << '"' << text << "\" of sheet " << sheet.defined.id;
+    }
+  }
   for (int column = 0; column < Count(words); ++column) {
     if (words[column] < 0) continue;
     const bool gapFollows = column + 1 < Count(words) && words[column + 1] < 0;
@@ -154,6 +168,15 @@ void ScriptedEditor::ExpectTextsFit(Sheet& sheet) const {
           << '"' << text << "\" of item " << sheet.ItemAt(column, row);
     }
   }
+}
+
+// The hint panel stands below the menu bar, right of the status panel.
+void ScriptedEditor::ExpectOwnHint() const {
+  const int menuPage = editor_->control.MenuBar().shape.hintPage.value();
+  const std::string menuHint =
+      Plain(editor_->tools.texts.TextLine(editor::NumberedKey("KM", menuPage), 0));
+  EXPECT_FALSE(support::Contains(Row(1), menuHint))
+      << "item " << Current().CursorItem() << " has the menus' hint";
 }
 
 void ScriptedEditor::ExpectHelp() {

@@ -50,7 +50,8 @@ class ScriptedEditor : public ScriptedPc {
 
   // Visits every cell of every data sheet, every list and box behind them, the menus and the file
   // boxes, each with its help page. Fails the test for a missing help page, for a text that is too
-  // wide, and for a cell that is changed by Enter twice, unless that is what these items are for.
+  // wide, for a cell of a data sheet whose hint is the menus', and for a cell that is changed by
+  // Enter twice, unless that is what these items are for.
   void VisitEverything(const std::set<editor::ItemId>& commandItems = {});
 
  private:
@@ -59,6 +60,7 @@ class ScriptedEditor : public ScriptedPc {
   void VisitCell(const std::set<editor::ItemId>& commandItems);
   void VisitDialogs();
   void ExpectTextsFit(editor::Sheet& sheet) const;
+  void ExpectOwnHint() const;
   void ExpectHelp();
 
   editor::Editor* editor_ = nullptr;

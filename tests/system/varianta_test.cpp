@@ -35,6 +35,23 @@ TEST_P(EditionASystem, ReadsEditsSavesReloadsPrintsAndWrites) {
 INSTANTIATE_TEST_SUITE_P(, EditionASystem,
                          testing::Values("lmr,small", "lmr,large", "pmr,small", "pmr,large"));
 
+TEST(EditionASystemScreen, APmrRadiosScanListsAndUserTonesShowAllTheirRows) {
+  harness::EditorSession session("XK5530A", "pmr,large");
+  session.Start();
+  session.Expect("<A-c>r", "Transfer completed.");
+  session.Expect("<A-s>s", "Option 53.3");
+  session.Expect("", "Scan time 61 │");
+  session.Expect("<A-s>u", "E    2109    2064   2154");
+}
+
+TEST(EditionASystemHints, TheFrequencyCellsTellOfTheirOwnKeys) {
+  harness::EditorSession session("XK5530A");
+  session.Start();
+  session.Expect("", "Digit: MHz   .: keep the MHz");
+  session.Expect("<Right>", "Digit: MHz   I, Space: inhibit");
+  session.Quit();
+}
+
 TEST(EditionAExtendedTexts, NamesMoveWithTheirChannelsAndReachTheRadio) {
   harness::EditorSession session("XK5530A", "pmr,large,text");
   session.Start();

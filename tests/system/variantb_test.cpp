@@ -36,5 +36,24 @@ TEST_P(VariantBSystem, ReadsEditsSavesReloadsPrintsAndWrites) {
 INSTANTIATE_TEST_SUITE_P(Models, VariantBSystem,
                          testing::Values("lmr,small", "lmr,large", "pmr,small", "pmr,large"));
 
+TEST(VariantBSystemSheets, APmrRadiosUserTonesShowAllTheirRows) {
+  harness::EditorSession session("XK5530B", "pmr,small");
+  session.Start();
+  session.Expect("<A-c>r", "Transfer completed.");
+  session.Expect("<A-s>u", "E    2109    2064   2154");
+}
+
+// The first eight columns of the two-tone codes stand above the receiving times, the last two above
+// the call settings. What a key changes shows where the cursor has gone.
+TEST(VariantBSystemSheets, ArrowsLeadBetweenTheTwoToneCodesAndTheSheetsBelowThem) {
+  harness::EditorSession session("XK5530B", "lmr,small");
+  session.Start();
+  session.Expect("<A-c>r", "Transfer completed.");
+  session.Expect("<A-s>2", "Receiving");
+  session.Expect("<Right*4><Down*4>0.2<Enter>", "Time 123        │  0.200");
+  session.Expect("<Right><Up><Up> ", "Beep 1 ON");
+  session.Expect("<Down><Down><Up><Up> ", "Beep 2 ON");
+}
+
 }  // namespace
 }  // namespace zarn

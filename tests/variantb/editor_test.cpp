@@ -184,16 +184,29 @@ TEST(EditionB, TwoToneCellsReachTheirBytes) {
   EXPECT_TRUE(pc.ShowsMessage("Rexc"));
 }
 
+// The first eight columns of the two-tone codes stand above the receiving times, the others above
+// the call settings; Up comes back into the columns above the sheet that it leaves.
 TEST(EditionB, ArrowsLeadFromTheTwoToneCodesToTheSheetBelowTheCursor) {
+  const struct {
+    const char* keys;
+    editor::SheetId sheet;
+    editor::ItemId item;
+  } steps[] = {
+      {"<Down>", sheet::kTwoToneSettings, item::kLastRxSetting},
+      {"<Right><Up>", sheet::kTwoToneCodes, item::kRxOptionB},
+      {"<Down>", sheet::kTwoToneSettings, item::kLastRxSetting},
+      {"<Up>", sheet::kTwoToneCodes, item::kCallBeep},
+      {"<Right*2><Down>", sheet::kTwoToneCall, item::kFirstCallSetting},
+      {"<Up><Left*8>", sheet::kTwoToneCodes, item::kGroupTones},
+  };
   ScriptedEdition pc(kLmrMulti);
-  pc.GoTo(item::kTwoToneName, 3);
-  pc.Type("<Down>");
-  EXPECT_EQ(pc.Current().CursorItem(), 104);
-  pc.Type("<Right><Up>");
-  EXPECT_EQ(pc.Current().CursorItem(), item::kLed);
-  pc.Type("<Down>");
-  EXPECT_EQ(pc.Current().CursorItem(), 186);
-  pc.Type("<Left><Up><Left><Left><Left><F1>");
+  pc.GoTo(item::kLed, 3);
+  for (const auto& step : steps) {
+    pc.Type(step.keys);
+    EXPECT_EQ(pc.Current().defined.id, step.sheet) << step.keys;
+    EXPECT_EQ(pc.Current().CursorItem(), step.item) << step.keys;
+  }
+  pc.Type("<F1>");
   EXPECT_TRUE(pc.ShowsBox("HrxfG"));
 }
 

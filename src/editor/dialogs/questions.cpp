@@ -1,5 +1,7 @@
 #include "editor/dialogs/questions.h"
 
+#include "screen/markup.h"
+#include "support/format.h"
 #include "support/text.h"
 
 namespace zarn::editor {
@@ -28,9 +30,18 @@ Questions::Questions(const EditorProfile& profile, const TextFile& texts, ItemTa
 }
 
 void Questions::ConfirmThen(std::string_view promptKey, Action onYes, Action onNo) {
+  Ask(texts_.Lines(promptKey), std::move(onYes), std::move(onNo));
+}
+
+void Questions::ConfirmAbout(std::string_view promptKey, std::string_view subject, Action onYes) {
+  std::vector<std::string> prompt = texts_.Lines(promptKey);
+  for (std::string& line : prompt) line = support::Format(line, screen::EscapeMarkup(subject));
+  Ask(std::move(prompt), std::move(onYes), nullptr);
+}
+
+void Questions::Ask(std::vector<std::string> prompt, Action onYes, Action onNo) {
   onYes_ = std::move(onYes);
   onNo_ = std::move(onNo);
-  std::vector<std::string> prompt = texts_.Lines(promptKey);
   prompt.resize(kPromptLines);
   sheets_.DefineSheet({.id = slot_.sheet,
                        .kind = SheetKind::kBox,

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/items/item_table.h"
 #include "editor/profile.h"
@@ -20,11 +21,14 @@ class Questions {
 
   // The box has closed when the action runs. Esc closes it with neither action.
   void ConfirmThen(std::string_view promptKey, Action onYes, Action onNo = nullptr);
+  // The prompt's lines are formats that show the subject, such as the name of a file.
+  void ConfirmAbout(std::string_view promptKey, std::string_view subject, Action onYes);
   // Without the condition, the action runs at once.
   void ConfirmIf(bool condition, std::string_view promptKey, Action onYes, Action onNo = nullptr);
   bool Asking() const { return control_.Current().defined.id == slot_.sheet; }
 
  private:
+  void Ask(std::vector<std::string> prompt, Action onYes, Action onNo);
   void HandleKey(platform::KeyCode code, bool onYesButton);
 
   Slot slot_;

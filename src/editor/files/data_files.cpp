@@ -46,7 +46,7 @@ void DataFiles::SaveFileMenu(const std::string& name) {
 void DataFiles::DeleteFileMenu(const std::string& name, Action afterwards) {
   const std::string path = PathOf(name);
   if (!parts_.drives.FileExists(path)) return parts_.messages.Show("Rfnerr");
-  parts_.questions.ConfirmThen("Adel", [this, path, afterwards = std::move(afterwards)] {
+  parts_.questions.ConfirmAbout("Adel", name, [this, path, afterwards = std::move(afterwards)] {
     if (parts_.drives.RemoveFile(path)) return parts_.messages.ShowFailure({"Rfkerr"});
     afterwards();
   });

@@ -30,6 +30,9 @@ class Document {
   // How a file is refused that is far too large to hold data: as a damaged one, not as one that
   // cannot be read.
   virtual Report DamagedFile() const = 0;
+  // Called when a data file that is there was refused before Load saw it: it cannot be read, or is
+  // far too large. As after a failure of Load, the data stay as they were.
+  virtual void LoadRefused() {}
 
   // The data file, with "\n" as its line end. Nothing when it cannot be made for want of the
   // initial image.

@@ -28,7 +28,10 @@ editor::Failure Document::Load(std::string_view contents) {
   return std::nullopt;
 }
 
-void Document::ReadInitialFileAgain() { initial_ = ReadInitialFile(environment_); }
+void Document::ReadInitialFileAgain() {
+  BoardText initial = ReadInitialFile(environment_);
+  if (!initial.failure) initial_ = initial;
+}
 
 std::optional<std::string> Document::FileText() { return WriteBoardText(board_, initial_.memory); }
 

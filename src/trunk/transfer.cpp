@@ -15,7 +15,13 @@ support::Result<std::string, editor::Report> Transfer::RunCloneTransfer(Directio
   auto file = launch.Run(
       TransferArguments(direction, launch.ExchangeName(), accessCode_, environment.settings.Port()),
       writes ? document_.ExchangeText() : "");
-  if (!file) return ReportOf(file.Error(), document_);
+  if (!file) {
+    // A result far too large is refused as board text, as one that does not load would be.
+    if (!writes && file.Error() == editor::LaunchError::kDamagedResult) {
+      document_.ReadInitialFileAgain();
+    }
+    return ReportOf(file.Error(), document_);
+  }
   return std::move(*file);
 }
 

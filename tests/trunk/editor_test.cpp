@@ -1,6 +1,8 @@
 // The trunking-unit editor as a whole, with a stand-in for its transfer program.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "harness/scripted_editor.h"
 #include "trunk/ids.h"
 #include "trunk/program.h"
@@ -116,6 +118,44 @@ TEST_F(TrunkEditor, AFailedLoadLeavesTheDataToTheInitialFileAsItIsNow) {
   EXPECT_TRUE(pc_.ShowsMessage("Rsmap"));
   pc_.Type("<A-f>s<Enter>y");
   EXPECT_EQ(pc_.StartDir().Read("FLEET.ST2").substr(0, 12), "5678\r\n0000\r\n");
+}
+
+// Also a file far too large to be read as board text, and a board read that leaves one.
+TEST_F(TrunkEditor, EveryFailedLoadReadsTheInitialFileAgain) {
+  const std::string initial = pc_.ProgramDir().Read("XK7710.INI");
+  const auto writeHuge = [&](const harness::TempDirectory& directory, std::string_view name) {
+    directory.Write(name, initial + "\r\n");
+    std::filesystem::resize_file(directory.Path(name), (8 << 20) + 1);
+  };
+  writeHuge(pc_.StartDir(), "HUGE.ST2");
+  pc_.Programs().onSpawn = [&](const platform::Command&) {
+    writeHuge(pc_.ProgramDir(), "XK7710.STT");
+    return 0;
+  };
+  pc_.StartDir().Write("FLEET.ST2", initial);
+  const struct {
+    const char* keys;
+    const char* fixed;
+  } cases[] = {
+      {"<A-f>lhuge<Enter>", "1111"},
+      {"<A-c>r", "2222"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.keys);
+    pc_.ProgramDir().Write("XK7710.INI", test.fixed + initial.substr(4));
+    pc_.Type(test.keys);
+    EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
+    pc_.Type("<A-f>sfleet<Enter>y");
+    EXPECT_EQ(pc_.StartDir().Read("FLEET.ST2").substr(0, 12),
+              test.fixed + std::string("\r\n0000\r\n"));
+  }
+
+  // Without an initial file to read, the board keeps the one that was read last.
+  std::filesystem::remove(pc_.ProgramDir().Path("XK7710.INI"));
+  pc_.Type("<A-f>lhuge<Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
+  pc_.Type("<A-f>sfleet<Enter>y");
+  EXPECT_EQ(pc_.StartDir().Read("FLEET.ST2").substr(0, 12), "2222\r\n0000\r\n");
 }
 
 TEST_F(TrunkEditor, TheTopicStandsBesideTheDialCodesOnly) {

@@ -59,6 +59,7 @@ void DataFiles::LoadFileAction(const std::string& name) {
   parts_.sheets.ShowNow();
   const auto contents = parts_.drives.ReadFile(path, FileMode::kBinary);
   if (!contents) {
+    parts_.document.LoadRefused();
     const bool tooLarge = contents.Error() == platform::FileError::kTooLarge;
     return parts_.messages.ShowFailure(tooLarge ? parts_.document.DamagedFile() : Report{"Rfrerr"});
   }

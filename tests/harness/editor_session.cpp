@@ -20,11 +20,11 @@ EditorSession::EditorSession(std::string program, std::string_view model)
   programDir_.Install(files);
 }
 
-void EditorSession::Start(const std::vector<std::string>& arguments) {
+void EditorSession::Start(const std::vector<std::string>& arguments, support::Size size) {
   Launch launch{.command = {programDir_.Path(program_)},
                 .directory = home_.Path(),
                 .environment = {{"ZARN_COM1", line_.DevicePath()}},
-                .size = {80, 24}};
+                .size = size};
   launch.command.insert(launch.command.end(), arguments.begin(), arguments.end());
   terminal_.emplace(launch);
   Expect("", "Setup");

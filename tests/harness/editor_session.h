@@ -17,7 +17,7 @@ class EditorSession {
   explicit EditorSession(std::string program, std::string_view model = {});
 
   // Waits for the first screen. A second Start ends the editor that still runs.
-  void Start(const std::vector<std::string>& arguments = {});
+  void Start(const std::vector<std::string>& arguments = {}, support::Size size = {80, 24});
   // Types the keys and waits for the text; fails the test, with the screen, when it does not come.
   void Expect(std::string_view keys, std::string_view text);
   // Leaves an editor that has no unsaved changes, and checks that the terminal is given back.

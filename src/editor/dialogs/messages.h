@@ -30,6 +30,8 @@ class Messages {
   bool ErrorBox(std::string_view key);
   void ErrorBox(const std::vector<std::string>& lines);
   bool BoxOpen() const { return box_ != nullptr; }
+  // The message line and the box go where another screen size wants them.
+  void FitToScreen();
 
   // A centred box for the caller to keep; null when the screen has no room for it.
   screen::WindowPtr ListBox(const std::vector<std::string>& lines,
@@ -52,6 +54,7 @@ class Messages {
   KeyRepeat repeat_;
   std::string message_;
   screen::WindowPtr line_;
+  std::vector<std::string> boxLines_;
   screen::WindowPtr box_;
   bool holding_ = false;
   bool altAtStart_ = false;  // an Alt that was down before the message does not end it

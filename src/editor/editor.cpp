@@ -9,16 +9,15 @@ namespace zarn::editor {
 namespace {
 
 // "Bmindsp" holds the columns and, behind a comma, the rows.
-bool DisplayLargeEnough(const Environment& environment) {
-  std::vector<std::string> least = support::Split(environment.texts.Text("Bmindsp"), ',');
+support::Size LeastScreen(const TextFile& texts) {
+  std::vector<std::string> least = support::Split(texts.Text("Bmindsp"), ',');
   least.resize(2);
-  const support::Size size = environment.pc.console.ScreenSize();
-  return size.width >= support::LeadingInteger(least[0]) &&
-         size.height >= support::LeadingInteger(least[1]);
+  return {support::LeadingInteger(least[0]), support::LeadingInteger(least[1])};
 }
 
 void FinishTransfer(Editor& editor, Transfer& transfer, const Failure& failure,
                     std::string_view failureKey) {
+  editor.environment.screen.FollowConsole();  // the window may have changed while it ran
   editor.control.BackToHomeAction();
   editor.messages.Show(failure ? failure->Or(failureKey) : Report{"Rclok"});
   editor.sheets.ShowNow();
@@ -51,7 +50,10 @@ Editor::Editor(Environment& itsEnvironment, Document& itsDocument,
       fileNameBox(environment, files, browser, items, tools) {}
 
 int Editor::Run(Transfer& transfer) {
-  if (DisplayLargeEnough(environment)) {
+  const support::Size least = LeastScreen(environment.texts);
+  const support::Size size = environment.pc.console.ScreenSize();
+  if (size.width >= least.width && size.height >= least.height) {
+    environment.screen.KeepAtLeast(least);
     Startup startup(*this, transfer);
     environment.scheduler.AddTask([&startup] { return startup.StartupTask(); });
     SetPalette(environment, true);

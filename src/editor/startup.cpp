@@ -25,7 +25,11 @@ Startup::Startup(Editor& editor, Transfer& transfer)
                     .presentation = editor.presentation,
                     .sheetMenu = editor.environment.profile.slots.SheetMenu(),
                     .exit = [&editor] { editor.AskQuit(); }}),
-      readAtStart_(editor.environment.commandLine.readAtStart) {}
+      readAtStart_(editor.environment.commandLine.readAtStart) {
+  editor.environment.screen.OnResize([this] { FollowScreen(); });
+}
+
+Startup::~Startup() { editor_.environment.screen.OnResize(nullptr); }
 
 Activity Startup::StartupTask() {
   switch (step_) {
@@ -63,6 +67,14 @@ void Startup::OpenScreen() {
     return Activity::kIdle;
   });
   opening_.Show();
+}
+
+void Startup::FollowScreen() {
+  editor_.presentation.PaintDesktop(editor_.environment.screen);
+  editor_.sheets.FitToScreen();
+  editor_.sheets.RefreshQueuedRows();
+  editor_.messages.FitToScreen();
+  opening_.FitToScreen();
 }
 
 void Startup::TakeArguments() {

@@ -12,6 +12,9 @@ namespace zarn::editor {
 class Startup {
  public:
   Startup(Editor& editor, Transfer& transfer);
+  Startup(const Startup&) = delete;
+  Startup& operator=(const Startup&) = delete;
+  ~Startup();
 
   // One step a cycle, since a step's message parks this task. It ends parked under the control
   // task.
@@ -22,6 +25,8 @@ class Startup {
 
   void OpenScreen();
   void TakeArguments();
+  // Everything that is open is laid out anew, as it was and with what it holds.
+  void FollowScreen();
 
   Editor& editor_;
   Transfer& transfer_;

@@ -107,6 +107,14 @@ bool Banner::MoveLeft() {
   return false;
 }
 
+void Banner::FitToScreen(bool rising) {
+  const screen::Rect corner = StartPlace(screen_.Extent());
+  const screen::Rect place = window_->Place();
+  window_->MoveWindow(rising
+                          ? screen::Point{std::min(place.x, corner.x), std::min(place.y, corner.y)}
+                          : screen::Point{corner.x, corner.y});
+}
+
 bool Banner::Advance(int step, int end) {
   counter_ += step;
   if (counter_ < end) return false;

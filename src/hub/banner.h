@@ -17,6 +17,9 @@ class Banner {
   bool Rise();
   bool MoveLeft();
 
+  // Until it has begun to rise it keeps to the corner; then it only stays on the screen.
+  void FitToScreen(bool rising);
+
  private:
   // Counts on, and back to 0 at the end of the move.
   bool Advance(int step, int end);

@@ -37,6 +37,7 @@ std::string EditorPath(platform::Drives& drives, int entry) {
 bool RunMenu(const platform::FullScreenPc& pc, ControlCenterSettings& settings,
              AutoStartStage stage) {
   screen::Screen screen(pc.console, kScreenParams);
+  screen.KeepAtLeast(kSmallestScreen);
   screen.PaintDesktop({' ', colour::kDarkGreyOnBlack});
   screen.SetRefreshDelay(kRefreshDelay);
 
@@ -47,6 +48,10 @@ bool RunMenu(const platform::FullScreenPc& pc, ControlCenterSettings& settings,
   scheduler.AddTask([&] { return menu.Run(); });
   scheduler.AddTask([&] { return title.Run(); });
   scheduler.AddTask([&] { return notInstalled.Run(); });
+  screen.OnResize([&] {
+    menu.FitToScreen();
+    title.FitToScreen();
+  });
   scheduler.Run();
   return menu.Launching();
 }

@@ -47,6 +47,7 @@ screen::Attribute EntryColour(bool present, bool selected) {
 MenuTask::MenuTask(const platform::FullScreenPc& pc, screen::Screen& screen,
                    screen::Scheduler& scheduler, ControlCenterSettings& settings)
     : pc_(pc),
+      screen_(screen),
       scheduler_(scheduler),
       settings_(settings),
       selectedAtStart_(settings.selected),
@@ -63,6 +64,11 @@ Activity MenuTask::Run() {
     TakeKey(key);
   }
   return Activity::kIdle;
+}
+
+void MenuTask::FitToScreen() {
+  const screen::Rect place = MenuPlace(screen_.Extent());
+  window_->MoveWindow({place.x, place.y});
 }
 
 void MenuTask::TakeKey(platform::KeyCode key) {

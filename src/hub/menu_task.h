@@ -15,6 +15,8 @@ class MenuTask {
            ControlCenterSettings& settings);
 
   screen::Activity Run();
+  // Centres the menu again.
+  void FitToScreen();
 
   const screen::Window& Window() const { return *window_; }
   bool ShowsLaunchError() const { return state_ == State::kLaunchError; }
@@ -32,6 +34,7 @@ class MenuTask {
   void ShowLaunchError();
 
   const platform::FullScreenPc& pc_;
+  screen::Screen& screen_;
   screen::Scheduler& scheduler_;
   ControlCenterSettings& settings_;
   int selectedAtStart_;

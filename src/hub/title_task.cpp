@@ -32,9 +32,8 @@ TitleTask::TitleTask(screen::Screen& screen, const platform::Clock& clock, const
       settings_(settings),
       stage_(stage),
       ticks_(clock),
-      banner_(screen) {
-  OpenHint();
-}
+      banner_(screen),
+      hint_(OpenLine(screen, HintPlace(), kHint)) {}
 
 Activity TitleTask::Run() {
   if (settings_.interactive) hint_.reset();
@@ -66,20 +65,29 @@ bool TitleTask::Pause(AutoStartStage stage) {
   return false;
 }
 
-void TitleTask::OpenHint() {
+void TitleTask::FitToScreen() {
+  banner_.FitToScreen(step_ >= Step::kRise);
+  if (hint_) hint_->MoveWindow(HintPlace());
+  if (prompt_) prompt_->MoveWindow(PromptPlace());
+}
+
+screen::Point TitleTask::HintPlace() const {
   const screen::Size size = screen_.Extent();
   const int column = (size.width - screen::VisibleLength(kHint)) / 2 + 1;
   const int row = std::min(menu_.Window().Place().y - kHintRowsAboveMenu, size.height / 3);
-  hint_ = OpenLine(screen_, {column, row}, kHint);
+  return {column, row};
+}
+
+screen::Point TitleTask::PromptPlace() const {
+  const screen::Size size = screen_.Extent();
+  return {size.width - screen::VisibleLength(kPrompt), size.height - 1};
 }
 
 void TitleTask::KeepPrompt() {
   if (menu_.ShowsLaunchError()) {
     prompt_.reset();
   } else if (!prompt_) {
-    const screen::Size size = screen_.Extent();
-    prompt_ =
-        OpenLine(screen_, {size.width - screen::VisibleLength(kPrompt), size.height - 1}, kPrompt);
+    prompt_ = OpenLine(screen_, PromptPlace(), kPrompt);
   }
 }
 

@@ -18,6 +18,8 @@ class TitleTask {
             ControlCenterSettings& settings, AutoStartStage stage);
 
   screen::Activity Run();
+  // After the menu's, since the hint keeps above the menu.
+  void FitToScreen();
 
  private:
   enum class Step {
@@ -35,7 +37,8 @@ class TitleTask {
   // These two tell whether the step is over.
   bool Animate();
   bool Pause(AutoStartStage stage);
-  void OpenHint();
+  screen::Point HintPlace() const;
+  screen::Point PromptPlace() const;
   void KeepPrompt();
 
   screen::Screen& screen_;

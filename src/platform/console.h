@@ -30,6 +30,7 @@ class Console {
  public:
   virtual ~Console() = default;
 
+  // At this moment; WaitForInput returns when it changes.
   virtual support::Size ScreenSize() const = 0;
   // Puts a whole picture, row by row, at the top left of the screen. It stays there, also across
   // a resize or a suspension, until the next one. Takes the terminal if it was released.
@@ -50,7 +51,9 @@ class Console {
   virtual std::optional<KeyPress> TakeKey() = 0;
   // Always none on a terminal that does not report the modifier keys by themselves.
   virtual ShiftFlags HeldModifiers() const = 0;
-  // Sleeps until a key waits, a modifier goes down or up, or the deadline has come.
+  // Sleeps until a key waits, a modifier goes down or up, the screen's size changes, or the
+  // deadline has come. After a change of size the old picture is painted again at the next call,
+  // unless a Show of a new one comes first.
   virtual void WaitForInput(std::optional<Instant> deadline) = 0;
   // Forgets the waiting key, all that was typed behind it and the held modifiers.
   virtual void DiscardTypeAhead() = 0;

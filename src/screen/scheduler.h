@@ -41,7 +41,8 @@ class Scheduler {
   void RequestQuit() { quit_ = true; }
 
   Activity RunTaskRound();
-  // Runs cycles while there are tasks, and sleeps whenever a whole cycle was not busy.
+  // Runs cycles while there are tasks, and sleeps whenever a whole cycle was not busy. Before it
+  // sleeps, the screen follows the console's size.
   void Run();
 
  private:

@@ -16,6 +16,10 @@ Size Capped(Size size, const ScreenBuildParams& params) {
   return {std::min(size.width, kMaxColumns), std::min(size.height, params.maxRows)};
 }
 
+Size AtLeast(Size size, Size least) {
+  return {std::max(size.width, least.width), std::max(size.height, least.height)};
+}
+
 const Window* LastOfChain(const Window* window) {
   while (window && window->AttachedChild()) window = window->AttachedChild();
   return window;
@@ -26,8 +30,23 @@ const Window* LastOfChain(const Window* window) {
 Screen::Screen(platform::Console& console, const ScreenBuildParams& params)
     : console_(console),
       params_(params),
-      desktop_(Capped(console.ScreenSize(), params)),
+      consoleSize_(console.ScreenSize()),
+      desktop_(Capped(consoleSize_, params)),
       composed_(desktop_) {}
+
+bool Screen::FollowConsole() {
+  const Size size = console_.ScreenSize();
+  if (size == consoleSize_) return false;
+  consoleSize_ = size;
+  MarkDirty();
+  const Size extent = Capped(AtLeast(size, least_), params_);
+  if (extent == Extent()) return true;
+  desktop_ = Canvas(extent);
+  PaintDesktop(desktopPattern_);
+  ++extentChanges_;
+  if (layout_) layout_();
+  return true;
+}
 
 WindowPtr Screen::CreateWindow(WindowSpec spec, const ColourRecord& colours) {
   int cells = spec.buffer.Area();
@@ -84,7 +103,12 @@ void Screen::LowerWindowChain(const Window& window) {
 
 void Screen::PaintDesktop(ScreenCell fill) { PaintDesktop(Canvas({1, 1}, fill)); }
 
+int Screen::Depth(const Window& window) const {
+  return static_cast<int>(std::ranges::find(stack_, &window) - stack_.begin());
+}
+
 void Screen::PaintDesktop(const Canvas& pattern) {
+  desktopPattern_ = pattern;
   const Size tile = pattern.Extent();
   for (int y = 0; y < Extent().height; ++y) {
     for (int x = 0; x < Extent().width; ++x) {

@@ -1,6 +1,7 @@
 // The stack of windows over the desktop, and the compositor that puts them on the console.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/console.h"
@@ -23,8 +24,18 @@ class Screen {
  public:
   Screen(platform::Console& console, const ScreenBuildParams& params);
 
-  // The console's size at the start, as far as the program can use it.
+  // The console's size as far as the build can use it, and not below the least that the program
+  // asks for: a console that is smaller shows the screen cut off at its edges.
   Size Extent() const { return desktop_.Extent(); }
+  void KeepAtLeast(Size least) { least_ = least; }
+  // Called when the extent has changed, to put the windows where the new one wants them. The
+  // desktop has been tiled anew already, with what it last showed.
+  void OnResize(std::function<void()> layout) { layout_ = std::move(layout); }
+  // True when the console's size has changed; the next refresh then draws the whole screen, after
+  // the layout when the extent has changed too.
+  bool FollowConsole();
+  // Counts the changes of the extent, for a window that is placed beside another.
+  int ExtentChanges() const { return extentChanges_; }
 
   // A blank window on top of the others; null when the pool or the heap has no room for it.
   WindowPtr CreateWindow(WindowSpec spec, const ColourRecord& colours);
@@ -34,6 +45,8 @@ class Screen {
   // The same with all that is attached to the window, and below all that is attached to the other.
   void RaiseWindowChain(const Window& window, const Window* above = nullptr);
   void LowerWindowChain(const Window& window);
+  // The number of windows above it.
+  int Depth(const Window& window) const;
 
   // What shows where no window is.
   void PaintDesktop(ScreenCell fill);
@@ -60,7 +73,12 @@ class Screen {
 
   platform::Console& console_;
   ScreenBuildParams params_;
+  Size consoleSize_;
+  Size least_;
+  std::function<void()> layout_;
+  int extentChanges_ = 0;
   std::vector<const Window*> stack_;  // the topmost first
+  Canvas desktopPattern_{{1, 1}};
   Canvas desktop_;
   Canvas composed_;
   ColourMap colourMap_;

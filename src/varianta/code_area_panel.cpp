@@ -34,8 +34,10 @@ class CodeAreaPanel {
 
   void Update() {
     const editor::Sheet* list = OpenList();
-    if (!list) return window_.reset();
-    if (window_ && list->row == shown_) return;
+    const screen::Screen& screen = editor_.environment.screen;
+    // A new screen size gives the list other windows, and maybe another place.
+    if (!list || screen.ExtentChanges() != extentChanges_) window_.reset();
+    if (!list || (window_ && list->row == shown_)) return;
     if (!window_) Open(list->windows->Main());
     if (window_) Draw(list->row);
   }
@@ -54,6 +56,7 @@ class CodeAreaPanel {
                               kSize.width, kSize.height};
     window_ = editor_.environment.screen.CreateWindow({place, kSize, screen::FrameStyle::kBox},
                                                       list.Colours());
+    extentChanges_ = editor_.environment.screen.ExtentChanges();
   }
 
   void Draw(int dtmfCount) {
@@ -68,6 +71,7 @@ class CodeAreaPanel {
 
   editor::Editor& editor_;
   screen::WindowPtr window_;
+  int extentChanges_ = 0;  // when it was opened
   int shown_ = 0;
 };
 

@@ -21,11 +21,12 @@ EditorSession::EditorSession(std::string program, std::string_view model)
 }
 
 void EditorSession::Start(const std::vector<std::string>& arguments,
-                          const std::map<std::string, std::string>& environment) {
+                          const std::map<std::string, std::string>& environment,
+                          support::Size size) {
   Launch launch{.command = {programDir_.Path(program_)},
                 .directory = home_.Path(),
                 .environment = environment,
-                .size = {80, 24}};
+                .size = size};
   launch.environment.try_emplace("ZARN_COM1", line_.DevicePath());
   launch.environment.try_emplace("SHELL", "/bin/sh");
   launch.environment.try_emplace("PS1", "sh>");

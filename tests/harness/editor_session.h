@@ -21,7 +21,8 @@ class EditorSession {
   // Waits for the first screen. A second Start ends the editor that still runs. The environment
   // goes on top of the bench's ZARN_COM1.
   void Start(const std::vector<std::string>& arguments = {},
-             const std::map<std::string, std::string>& environment = {});
+             const std::map<std::string, std::string>& environment = {},
+             support::Size size = {80, 24});
   // Types the keys and waits for the text; fails the test, with the screen, when it does not come.
   void Expect(std::string_view keys, std::string_view text);
   // Leaves an editor that has no unsaved changes, and checks that the terminal is given back.

@@ -62,6 +62,10 @@ void ScriptedConsole::WaitForInput(std::optional<platform::Instant> deadline) {
       held_.*change->modifier = change->down;
       script_.pop_front();
       return;
+    } else if (const auto* size = std::get_if<support::Size>(&script_.front())) {
+      size_ = *size;
+      script_.pop_front();
+      return;
     } else {
       waiting_ = std::get<KeyPress>(script_.front());
       script_.pop_front();

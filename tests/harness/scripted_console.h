@@ -36,6 +36,8 @@ class ScriptedConsole : public platform::Console {
   void Script(std::string_view keys);
   // Lets that much time pass behind the keys scripted so far.
   void ScriptPause(platform::Duration duration) { script_.emplace_back(duration); }
+  // The screen takes that size behind the keys scripted so far.
+  void ScriptResize(support::Size size) { script_.emplace_back(size); }
   // Called when the program waits and the script has run out.
   std::function<void()> onScriptEnd;
 
@@ -65,7 +67,7 @@ class ScriptedConsole : public platform::Console {
   void Sound(int hertz) override { tones_.push_back(hertz); }
 
  private:
-  using Event = std::variant<platform::KeyPress, ModifierChange, platform::Duration>;
+  using Event = std::variant<platform::KeyPress, ModifierChange, platform::Duration, support::Size>;
 
   // False when the program sleeps on behind the pause.
   bool Pause(platform::Duration& left, std::optional<platform::Instant> deadline);

@@ -54,6 +54,11 @@ void ScriptedPc::Wait(platform::Duration duration) {
   Resume();
 }
 
+void ScriptedPc::Resize(support::Size screen) {
+  console_.value().ScriptResize(screen);
+  Resume();
+}
+
 std::optional<support::Point> ScriptedPc::Find(std::string_view text) const {
   for (int y = 0; y < Console().ShownSize().height; ++y) {
     const auto x = Row(y).find(text);

@@ -66,12 +66,13 @@ class ScriptedPc {
   ScriptedPrograms& Programs() { return programs_; }
   const ScriptedClock& Clock() const { return clock_; }
 
-  // These three return when the program waits for a key that is not there, or has ended. A second
+  // These four return when the program waits for a key that is not there, or has ended. A second
   // Start cuts off the program that still runs, and begins on a fresh console with the same files.
   void Start(Program program, std::vector<std::string> arguments = {});
   // The keys are written as for ScriptedConsole::Script.
   void Type(std::string_view keys);
   void Wait(platform::Duration duration);
+  void Resize(support::Size screen);
 
   // Nothing while the program runs.
   std::optional<int> ExitStatus() const { return exitStatus_; }

@@ -62,14 +62,15 @@ TEST_F(TerminalTest, TheLinuxConsoleGetsSixteenColoursAndNothingItDoesNotKnow) {
   EXPECT_THAT(session_->Output(), Not(HasSubstr("\033[>")));
 }
 
-TEST_F(TerminalTest, ASmallerWindowIsClippedAndALargerOneRepainted) {
+TEST_F(TerminalTest, AResizeIsToldAndTheOldPictureClippedOrRepainted) {
   Start();
   session_->Settle();
   session_->Resize({7, 2});
   ASSERT_TRUE(session_->WaitUntil([&] { return !Screen().Cursor(); }));
   session_->Settle();
-  EXPECT_EQ(Screen().Text(), "╔═←• Re\nKeys:.\n");
+  EXPECT_EQ(Screen().Text(), "╔═←• Re\nKeys: 7\n");
   session_->Resize({100, 30});
+  Await("Keys: 7x2 100x30.");
   Await(std::string(79, ' ') + '#');
   EXPECT_EQ(Screen().Row(0), "╔═←• Ready");
 }

@@ -20,14 +20,18 @@ constexpr std::uint8_t kBrownOnWhite = 0xF6;
 
 class FullScreenProbe {
  public:
-  explicit FullScreenProbe(const FullScreenPc& pc) : pc_(pc), size_(pc.console.ScreenSize()) {}
+  explicit FullScreenProbe(const FullScreenPc& pc)
+      : pc_(pc), size_(pc.console.ScreenSize()), seen_(size_) {}
 
   int Run() {
     for (;;) {
       Show();
       pc_.console.WaitForInput(std::nullopt);
       const std::optional<KeyPress> press = pc_.console.TakeKey();
-      if (!press) {
+      if (const support::Size size = pc_.console.ScreenSize(); size != seen_) {
+        seen_ = size;
+        log_ += Format(" %dx%d", size.width, size.height);
+      } else if (!press) {
         log_ += pc_.console.HeldModifiers().alt ? " +Alt" : " -Alt";
       } else if (press->code == 'q') {
         return 7;
@@ -71,7 +75,8 @@ class FullScreenProbe {
   }
 
   const FullScreenPc& pc_;
-  support::Size size_;
+  support::Size size_;  // of its picture, which stays as it was at the start
+  support::Size seen_;
   std::string log_ = "Keys:";
 };
 

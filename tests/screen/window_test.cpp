@@ -123,5 +123,38 @@ TEST(Screen, IsCappedAndCascadesWindowsWithoutAPlace) {
   EXPECT_EQ(screen.CreateWindow(spec, kColours)->Place(), (Rect{8, 6, 1, 1}));
 }
 
+// Between the least size and the build's caps it takes the console's, and is painted anew.
+TEST(Screen, FollowsTheConsoleWithinItsLimits) {
+  harness::ScriptedClock clock;
+  harness::ScriptedConsole console({80, 24}, clock);
+  Screen screen(console, {.maxRows = 50, .windows = 50, .heapBytes = 65000});
+  screen.KeepAtLeast({80, 24});
+  screen.PaintDesktop(ScreenCell{'.', 8});
+  screen.RefreshScreen();
+  int layouts = 0;
+  screen.OnResize([&] { ++layouts; });
+  const struct {
+    Size console;
+    bool followed;
+    Size extent;
+    int layouts;
+  } steps[] = {
+      {{80, 24}, false, {80, 24}, 0}, {{100, 30}, true, {100, 30}, 1},
+      {{70, 20}, true, {80, 24}, 2},  {{79, 25}, true, {80, 25}, 3},
+      {{75, 25}, true, {80, 25}, 3},  {{200, 70}, true, {128, 50}, 4},
+  };
+  for (const auto& step : steps) {
+    console.ScriptResize(step.console);
+    console.WaitForInput(std::nullopt);
+    EXPECT_EQ(screen.FollowConsole(), step.followed);
+    EXPECT_EQ(layouts, step.layouts);
+    const int refreshes = console.Refreshes();
+    screen.RefreshScreen();
+    EXPECT_EQ(console.Refreshes(), refreshes + (step.followed ? 1 : 0));
+    EXPECT_EQ(console.ShownSize(), step.extent);
+    EXPECT_EQ(console.Row(step.extent.height - 1), std::string(step.extent.width, '.'));
+  }
+}
+
 }  // namespace
 }  // namespace zarn::screen

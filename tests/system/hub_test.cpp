@@ -30,10 +30,10 @@ class Hub : public testing::Test {
     programs_.Write(name, contents);
     std::filesystem::permissions(programs_.Path(name), std::filesystem::perms::owner_all);
   }
-  void Start(const std::string& argument = "") {
+  void Start(const std::string& argument = "", support::Size size = {80, 24}) {
     session_.emplace(harness::Launch{.command = {programs_.Path("HUBT4350"), argument},
                                      .directory = home_.Path("Fleet Records"),
-                                     .size = {80, 24}});
+                                     .size = size});
     Await("║0 ZR-T4350/T4450 Series");
   }
   void Await(std::string_view text) {
@@ -80,6 +80,17 @@ TEST_F(Hub, StaysWhenTheEditorIsMissing) {
   EXPECT_EQ(session_->WaitForExit(), 0);
   EXPECT_TRUE(session_->TerminalGivenBack());
   EXPECT_THAT(programs_.Names(), ElementsAre("HUBT4350", "HUBT4350.ENV", "ZARN.CFG"));
+}
+
+TEST_F(Hub, KeepsItsMenuInTheMiddleOfTheWindow) {
+  InstallEditor("XK7710");
+  Start("", {80, 25});
+  session_->Resize({100, 30});
+  EXPECT_TRUE(session_->WaitUntil([&] {
+    return Screen().Row(10).find("║0 ZR-T4350/T4450 Series") == 27;
+  })) << Screen().Text();
+  session_->Type("<Down><Enter>");
+  ExpectInItsPlace("XK7710 []");
 }
 
 TEST_F(Hub, SaysWhenTheEditorCannotBeStarted) {

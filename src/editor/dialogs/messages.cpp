@@ -133,6 +133,7 @@ bool Messages::ErrorBox(std::string_view key) {
 
 void Messages::ErrorBox(const std::vector<std::string>& lines) {
   if (BoxOpen()) return;
+  boxLines_ = lines;
   box_ = ListBox(lines);
   if (!box_) return;
   keyboard_.FlushKeyboard();
@@ -163,6 +164,16 @@ Activity Messages::ErrorBoxTask() {
   KeepOnTop();
   ScrollBox(ScrollStep(code) + repeated.x + repeated.y);
   return repeat_.Running() ? Activity::kTicking : Activity::kIdle;
+}
+
+// The new box needs no more room in the heap than the old one, whose lines it shows.
+void Messages::FitToScreen() {
+  DrawMessageLine();
+  if (!box_) return;
+  const int view = box_->View().y;
+  box_.reset();
+  box_ = ListBox(boxLines_);
+  ScrollBox(view);
 }
 
 void Messages::ScrollBox(int rows) {

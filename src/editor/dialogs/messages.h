@@ -32,6 +32,8 @@ class Messages {
   bool BoxOpen() const { return box_ != nullptr; }
   // The section's lines, with the port that Setup chooses and its device put in.
   std::vector<std::string> PortLines(std::string_view key) const;
+  // The message line and the box go where another screen size wants them.
+  void FitToScreen();
 
   // A centred box for the caller to keep; null when the screen has no room for it.
   screen::WindowPtr ListBox(const std::vector<std::string>& lines,
@@ -55,6 +57,7 @@ class Messages {
   KeyRepeat repeat_;
   std::string message_;
   screen::WindowPtr line_;
+  std::vector<std::string> boxLines_;
   screen::WindowPtr box_;
   bool holding_ = false;
   bool altAtStart_ = false;  // an Alt that was down before the message does not end it

@@ -102,13 +102,6 @@ void FileBrowser::Show(int cursorRow) {
   sheet.row = cursorRow;
   sheet.view = {};
   sheets_.SetSheetWindowState(sheet, SheetState::kActive);
-  if (const int width = profile_.browser.previewWidth; width > 0) {
-    screen::Window& list = sheet.windows->Main();
-    const support::Rect place{list.Outer().Right(), list.Place().y, width, list.Place().height};
-    list.AttachWindow(screen_.CreateWindow(
-        {place, {place.width, place.height}, screen::FrameStyle::kBoxOpenLeft}, list.Colours()));
-    sheets_.Raise(sheet);
-  }
   sheets_.RefreshOpenSheets();  // the name box shows the directory
 }
 
@@ -142,8 +135,20 @@ bool FileBrowser::EnterDirectory(const std::string& name) {
   return true;
 }
 
+// Whenever the list has new windows, it gets a new panel beside them, just beneath it.
+screen::Window* FileBrowser::PreviewPanel(screen::Window& list) {
+  const int width = profile_.browser.previewWidth;
+  if (list.AttachedChild() || width <= 0) return list.AttachedChild();
+  const support::Rect place{list.Outer().Right(), list.Place().y, width, list.Place().height};
+  screen::Window* panel = list.AttachWindow(screen_.CreateWindow(
+      {place, {place.width, place.height}, screen::FrameStyle::kBoxOpenLeft}, list.Colours()));
+  const screen::Window* bar = list.Bar(screen::ScrollBar::kVertical);
+  if (panel) screen_.RaiseWindow(*panel, bar ? bar : &list);
+  return panel;
+}
+
 void FileBrowser::DrawPreview(screen::Window& list) {
-  screen::Window* panel = list.AttachedChild();
+  screen::Window* panel = PreviewPanel(list);
   if (!panel) return;
   panel->ClearWindow();
   const int first = list.View().y;

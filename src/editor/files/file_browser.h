@@ -39,6 +39,7 @@ class FileBrowser {
   void Show(int cursorRow);
   std::string RowItem(const Cell& cell);
   bool EnterDirectory(const std::string& name);
+  screen::Window* PreviewPanel(screen::Window& list);
   void DrawPreview(screen::Window& list);
 
   const EditorProfile& profile_;

@@ -40,6 +40,7 @@ void RunDosShell(Environment& environment, Messages& messages,
   SetPalette(environment, true);
 
   while (!environment.OpenOvl()) DiskRetryPrompt(environment);
+  environment.screen.FollowConsole();  // the shell's window may have another size
   if (!status && status.Error() != platform::RunError::kKilled) {
     messages.Show(status.Error() == platform::RunError::kNoMemory ? "Rnomem" : "Rcoerr");
   }

@@ -1,6 +1,7 @@
 #include "editor/items/line_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "support/arithmetic.h"
 #include "support/format.h"
@@ -122,14 +123,23 @@ platform::CursorShape LineEditor::Shape() const {
 
 std::optional<std::string> LineEditor::EditField(Sheet& sheet, const Field& field,
                                                  KeyCode firstKey) {
-  SheetWindows& windows = sheets_.Windows(sheet);
-  screen::Window& window = windows.Main();
-  const support::Point inBuffer{windows.ColumnOffset(sheet.column), sheet.row};
-  const support::Rect onScreen = windows.CellOnScreen(sheet.column, sheet.row);
-  sheets_.RefreshQueuedRows();
-  window.PutLine(inBuffer, support::Repeat(' ', onScreen.width));
-
   Line line(field, field.Accepts(firstKey));
+  // After a change of the screen's size the sheet has other windows, which show the old value.
+  bool blank = true;
+  const auto show = [&] {
+    SheetWindows& windows = sheets_.Windows(sheet);
+    screen::Window& window = windows.Main();
+    const support::Point inBuffer{windows.ColumnOffset(sheet.column), sheet.row};
+    const support::Rect onScreen = windows.CellOnScreen(sheet.column, sheet.row);
+    if (std::exchange(blank, false)) {
+      sheets_.RefreshQueuedRows();
+      window.PutLine(inBuffer, support::Repeat(' ', onScreen.width));
+    }
+    window.PutLine(inBuffer, Shown(line.Text(), field), EditAttribute(window));
+    screen_.SetCursor({{onScreen.x + line.Cursor(), onScreen.y}, Shape()});
+    screen_.RefreshScreen();
+  };
+
   KeyCode code = field.Accepts(firstKey) ? firstKey : +key::kNone;
   while (code != key::kEnter && code != key::kEscape) {
     if (code == key::kSpace || field.Accepts(code)) {
@@ -141,11 +151,10 @@ std::optional<std::string> LineEditor::EditField(Sheet& sheet, const Field& fiel
     } else {
       line.Edit(code, keyboard_.Flags().shift);
     }
-    window.PutLine(inBuffer, Shown(line.Text(), field), EditAttribute(window));
-    screen_.SetCursor({{onScreen.x + line.Cursor(), onScreen.y}, Shape()});
-    screen_.RefreshScreen();
+    show();
 
     keyboard_.WaitForInput();
+    blank = screen_.FollowConsole();
     code = keyboard_.GetKey();
     if (keyboard_.AltNewlyPressed()) {
       if (opensMenu_(code)) keyboard_.PassOnKey(code);
@@ -154,7 +163,7 @@ std::optional<std::string> LineEditor::EditField(Sheet& sheet, const Field& fiel
   }
 
   screen_.SetCursor({});
-  windows.QueueRow(sheet.row);
+  sheets_.Windows(sheet).QueueRow(sheet.row);
   return code == key::kEnter ? std::optional(line.Text()) : std::nullopt;
 }
 

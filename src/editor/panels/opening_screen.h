@@ -14,8 +14,11 @@ class OpeningScreen {
   // It goes away when its time is up, or at a key, which stays for whoever reads keys next.
   void Show();
   bool Showing() const { return box_ != nullptr; }
+  // Centres the box again.
+  void FitToScreen();
 
  private:
+  void OpenBox();
   screen::Activity OpeningTask();
 
   Environment& environment_;

@@ -38,6 +38,8 @@ struct Sheet {
   Sheet* linkB = nullptr;       // behind it
   Sheet* lastActive = nullptr;  // the member of its chain that had the cursor last
   std::unique_ptr<SheetWindows> windows;
+  // Beside the parent's cursor, not where it is defined, until it is closed.
+  bool besideParentCursor = false;
 };
 
 }  // namespace zarn::editor

@@ -1,6 +1,7 @@
 #include "editor/sheets/sheets.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "support/arithmetic.h"
@@ -122,13 +123,19 @@ std::unique_ptr<SheetWindows> Sheets::BuildWindows(Sheet& sheet, screen::Screen&
 
 void Sheets::OpenSheetWindow(Sheet& sheet) {
   sheet.shape = sheet.CurrentShape();
+  BuildSheetWindows(sheet);
   const SheetDescriptor& shape = sheet.shape;
+  sheet.row = Limit(shape.openingRow ? shape.openingRow() : sheet.row, 0, shape.rows - 1);
+}
+
+void Sheets::BuildSheetWindows(Sheet& sheet) {
+  const SheetDescriptor& shape = sheet.shape;
+  sheet.windows.reset();  // the heap has room for one set of them only
   sheet.windows =
       BuildWindows(sheet, screen_, FitWindowToScreen(shape, Width(shape), screen_.Extent()));
   // A framed sheet's bar would cover the edge of the neighbour, whose own bar serves both.
   const bool framed = shape.layout == LayoutKind::kColumns;
   if (!(framed && sheet.linkB && SideBySide(sheet, *sheet.linkB))) sheet.windows->AddScrollBar();
-  sheet.row = Limit(shape.openingRow ? shape.openingRow() : sheet.row, 0, shape.rows - 1);
 }
 
 void Sheets::SetSheetWindowState(Sheet& sheet, SheetState state) {
@@ -136,12 +143,18 @@ void Sheets::SetSheetWindowState(Sheet& sheet, SheetState state) {
   sheet.state = state;
   if (state == SheetState::kClosed) {
     sheet.windows.reset();
+    sheet.besideParentCursor = false;
     return;
   }
   if (!sheet.windows) OpenSheetWindow(sheet);
+  ShowState(sheet);
+}
+
+void Sheets::ShowState(Sheet& sheet) {
   screen::Window& main = sheet.windows->Main();
-  main.SetWindowOverrideAttr(
-      state == SheetState::kInactive ? std::optional(main.Colours().InactiveAttr()) : std::nullopt);
+  main.SetWindowOverrideAttr(sheet.state == SheetState::kInactive
+                                 ? std::optional(main.Colours().InactiveAttr())
+                                 : std::nullopt);
   MoveCursor(sheet, sheet.column, sheet.row);
 }
 
@@ -153,6 +166,21 @@ void Sheets::ReopenOpenSheets() {
     const SheetState state = sheet->state;
     SetSheetWindowState(*sheet, SheetState::kClosed);
     SetSheetWindowState(*sheet, state);
+  }
+}
+
+void Sheets::FitToScreen() {
+  std::vector<Sheet*> open = OpenSheets();
+  // The lowest first, since each goes on top of the others.
+  std::ranges::sort(open, std::greater{},
+                    [this](const Sheet* sheet) { return screen_.Depth(sheet->windows->Main()); });
+  for (Sheet* sheet : open) BuildSheetWindows(*sheet);
+  // Neighbours scroll together, so they are all built before any cursor is put back.
+  for (Sheet* sheet : open) {
+    ShowState(*sheet);
+    if (sheet->besideParentCursor && sheet->parent->windows) {
+      PlacePopupNearCursor(*sheet, *sheet->parent);
+    }
   }
 }
 
@@ -201,6 +229,7 @@ void Sheets::PlacePopupNearCursor(Sheet& popup, Sheet& parent) {
     }
   }
   window.MoveWindow({place.x, Limit(place.y, topmost, room.height - height - 2)});
+  popup.besideParentCursor = true;
 }
 
 void Sheets::RefreshOpenSheets() {

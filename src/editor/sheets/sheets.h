@@ -26,6 +26,8 @@ class Sheets {
   void SetSheetWindowState(Sheet& sheet, SheetState state);
   // Builds the windows of every open sheet anew, for other colours.
   void ReopenOpenSheets();
+  // The same for another screen size, keeping their shapes, states, cursors and order.
+  void FitToScreen();
   void Raise(Sheet& sheet) { screen_.RaiseWindowChain(Windows(sheet).Main()); }
   void PlacePopupNearCursor(Sheet& popup, Sheet& parent);
 
@@ -48,6 +50,8 @@ class Sheets {
  private:
   void LinkSheets(Sheet& later, Sheet& earlier);
   void OpenSheetWindow(Sheet& sheet);
+  void BuildSheetWindows(Sheet& sheet);
+  void ShowState(Sheet& sheet);
   void ScrollToCursor(Sheet& sheet, support::Point step);
   std::vector<int> Widths(const SheetDescriptor& shape) const;
 

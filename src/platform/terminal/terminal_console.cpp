@@ -27,22 +27,36 @@ void TerminalConsole::Show(support::Size size, std::span<const ScreenCell> cells
   Paint();
 }
 
+support::Size TerminalConsole::ScreenSize() const {
+  if (!size_) size_ = TerminalSize();
+  return *size_;
+}
+
 void TerminalConsole::Paint() {
-  paletteChanged_ = false;
-  if (loan_.WasDisturbed()) painter_.reset();
+  NoticeDisturbance();
+  repaintDue_ = false;
   if (!loan_.HasScreen()) return;
-  if (!painter_) painter_.emplace(dialect_, TerminalSize());
+  if (!painter_) painter_.emplace(dialect_, ScreenSize());
   WriteAll(STDOUT_FILENO, painter_->Paint(picture_, palette_));
+}
+
+void TerminalConsole::NoticeDisturbance() {
+  if (!loan_.WasDisturbed()) return;
+  painter_.reset();
+  size_.reset();
+  repaintDue_ = true;
 }
 
 void TerminalConsole::SetPaletteRegister(int number, int colour) {
   palette_.Set(number, colour);
-  paletteChanged_ = true;
+  repaintDue_ = true;
 }
 
+// Whoever has the terminal meanwhile may change its size without our hearing of it.
 void TerminalConsole::Release() {
   loan_.GiveBack();
   painter_.reset();
+  size_.reset();
   held_ = {};
 }
 
@@ -61,16 +75,20 @@ std::optional<KeyPress> TerminalConsole::TakeKey() { return std::exchange(waitin
 void TerminalConsole::WaitForInput(std::optional<Instant> deadline) {
   if (waiting_) return;
   loan_.TakeKeyboard();
-  if (paletteChanged_) Paint();
+  const support::Size size = ScreenSize();
+  if (repaintDue_) Paint();
   for (;;) {
     while (const std::optional<InputEvent> event = reader_.Next()) {
       if (std::visit([this](const auto& input) { return Accept(input); }, *event)) return;
     }
     if (reader_.Closed()) Exit(EXIT_FAILURE);
+    // The program may want to show another picture in the new size.
+    if (ScreenSize() != size) return;
     if (deadline && clock_.Now() >= *deadline) return;
     const std::optional<Instant> sequenceEnd = reader_.Deadline();
     const bool sequenceFirst = sequenceEnd && (!deadline || *sequenceEnd < *deadline);
     Sleep(STDIN_FILENO, sequenceFirst ? sequenceEnd : deadline);
+    if (repaintDue_ && ScreenSize() == size) Paint();
   }
 }
 
@@ -90,13 +108,15 @@ bool TerminalConsole::Accept(const KeyPress& press) {
 bool TerminalConsole::Accept(ShiftFlags held) { return std::exchange(held_, held) != held; }
 
 void TerminalConsole::KeepPictureUntil(int descriptor) {
-  while (!Sleep(descriptor, std::nullopt)) continue;
+  while (!Sleep(descriptor, std::nullopt)) {
+    if (repaintDue_) Paint();
+  }
 }
 
 bool TerminalConsole::Sleep(int descriptor, std::optional<Instant> deadline) {
   pollfd sources[] = {{.fd = loan_.DisturbanceDescriptor(), .events = POLLIN},
                       {.fd = descriptor, .events = POLLIN}};
-  if (PollUntil(sources, deadline) && sources[0].revents != 0) Paint();
+  if (PollUntil(sources, deadline) && sources[0].revents != 0) NoticeDisturbance();
   return sources[1].revents != 0;
 }
 

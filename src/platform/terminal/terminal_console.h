@@ -17,7 +17,7 @@ class TerminalConsole final : public Console {
  public:
   TerminalConsole(const Dialect& dialect, const Clock& clock);
 
-  support::Size ScreenSize() const override { return TerminalSize(); }
+  support::Size ScreenSize() const override;
   void Show(support::Size size, std::span<const ScreenCell> cells, Cursor cursor) override;
   void SetPaletteRegister(int number, int colour) override;
   void Release() override;
@@ -37,10 +37,12 @@ class TerminalConsole final : public Console {
 
  private:
   void Paint();
+  // After a resize or a suspension, what the terminal shows and its size are not known.
+  void NoticeDisturbance();
   // These two tell whether the program has something new to see.
   bool Accept(const KeyPress& press);
   bool Accept(ShiftFlags held);
-  // Repaints after a resize or a suspension. True when the descriptor has become readable.
+  // True when the descriptor has become readable.
   bool Sleep(int descriptor, std::optional<Instant> deadline);
 
   Dialect dialect_;
@@ -50,7 +52,8 @@ class TerminalConsole final : public Console {
   Palette palette_;
   Picture picture_;
   std::optional<Painter> painter_;
-  bool paletteChanged_ = false;
+  bool repaintDue_ = false;
+  mutable std::optional<support::Size> size_;  // read when it is first asked for
 
   KeyReader reader_;
   std::optional<KeyPress> waiting_;

@@ -27,7 +27,7 @@ Failure Transfer::Read() {
 }
 
 Failure Transfer::Write() {
-  if (!document_.HasInitialImage()) return Report{.box = "Einierr"};
+  if (!document_.HasInitialImage()) return Report{"Rcwini", "Einierr"};
   CloneTransfer transfer(launcher_, Notice::kWriting);
   const Radio radio = AcceptRadio(transfer.IdentifyForWrite(), true);
   if (!radio) return radio.Error();

@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class MissingInitialFile : public testing::TestWithParam<const char*> {};
 
-// The data file and the disk are fine, so only the initial file is named.
-TEST_P(MissingInitialFile, IsNamedAloneWhenALoadOrASaveFails) {
+// The data file, the disk and the cable are fine, so only the initial file is named.
+TEST_P(MissingInitialFile, IsNamedAloneWhenALoadASaveOrAWriteFails) {
   const std::string program = GetParam();
   harness::EditorSession session(program);
   session.Start();
@@ -67,10 +67,13 @@ TEST_P(MissingInitialFile, IsNamedAloneWhenALoadOrASaveFails) {
   std::filesystem::remove(session.ProgramDir().Path(program + "0.INI"));
   session.Start();
   session.Expect("", "The initial file cannot be read");
+  session.Expect("<Enter>146.5<Enter><A-c>wy",
+                 "NOT written: no usable initial file for this model in the program directory.");
+  session.Expect("", "The initial file cannot be read");
   session.Expect("<Enter><A-f>s<Enter>y",
-                 "NOT saved: the model's initial file is missing from the program directory.");
-  session.Expect("<A-f>l<Enter><Enter>",
-                 "NOT loaded: the model's initial file is missing from the program directory.");
+                 "NOT saved: no usable initial file for this model in the program directory.");
+  session.Expect("<A-f>l<Enter><Enter>y",
+                 "NOT loaded: no usable initial file for its model in the program directory.");
   session.Expect("", "The initial file cannot be read");
 }
 

@@ -159,7 +159,7 @@ TEST(EditionBFiles, WithoutItsInitialFileAModelIsNeitherSavedWrittenNorChosen) {
   pc.Open<Program>();
   EXPECT_TRUE(pc.ShowsBox("Einierr"));
   pc.Type("<Enter>146.5<Enter><A-c>wy");
-  EXPECT_TRUE(pc.ShowsMessage("Rcwerr"));
+  EXPECT_TRUE(pc.ShowsMessage("Rcwini") && pc.ShowsBox("Einierr"));
   EXPECT_THAT(pc.Programs().spawned, testing::IsEmpty());
   pc.Type("<Enter><A-f>s<Enter>");
   EXPECT_TRUE(pc.ShowsMessage("Rfwini"));

@@ -44,7 +44,8 @@ Failure Transfer::Write() {
 
 Failure Transfer::ShowInformation() {
   const auto lines = AskForInformation();
-  if (!lines) return lines.Error();
+  // Whatever box a failure brings, the message line says that the transfer failed.
+  if (!lines) return lines.Error().Or("Rcerr");
   editor_.messages.ErrorBox(*lines);
   return std::nullopt;
 }

@@ -125,6 +125,16 @@ TEST(EditionBTransfer, InformationOnADamagedAnswerForgetsTheTimingValue) {
   EXPECT_EQ(TimingRuns(pc), 2);
 }
 
+TEST(EditionBTransfer, InformationWithoutTheTransferProgramSaysThatTheTransferFailed) {
+  ScriptedEdition pc(kLmrSimple);
+  const StandIn radio(pc, Identity("0300", "\7\3\1\1"));
+  pc.Type("<A-c>i");
+  EXPECT_TRUE(pc.Shows("Model       LMR Simple")) << pc.Picture();
+  pc.Programs().onSpawn = [](const platform::Command&) { return platform::RunError::kCannotStart; };
+  pc.Type("<Enter>i");
+  EXPECT_TRUE(pc.ShowsMessage("Rcerr") && pc.ShowsBox("Enoprog")) << pc.Picture();
+}
+
 TEST(EditionBFiles, TheBrowserTellsFilesApartAndABadOneChangesNothing) {
   ScriptedEdition pc(kLmrSimple);
   std::string file = InitialFile(kPmrMulti);

@@ -31,7 +31,7 @@ Failure Transfer::Read() {
 }
 
 Failure Transfer::Write() {
-  if (!document_.HasInitialImage()) return Report{.box = "Einierr"};
+  if (!document_.HasInitialImage()) return Report{"Rcwini", "Einierr"};
   CloneTransfer transfer(launcher_, Notice::kWriting);
   const CloneTransfer::Answer answer = transfer.IdentifyForWrite();
   if (!answer) return answer.Error();

@@ -27,7 +27,7 @@ Failure Transfer::Read() {
 }
 
 Failure Transfer::Write() {
-  if (!document_.HasInitialImage()) return Report{.box = "Einierr"};
+  if (!document_.HasInitialImage()) return Report{"Rcwini", "Einierr"};
   CloneTransfer transfer(launcher_, Notice::kWriting);
   const Radio radio = AcceptRadio(transfer.IdentifyForWrite(), true);
   if (!radio) return radio.Error();
@@ -44,7 +44,8 @@ Failure Transfer::Write() {
 
 Failure Transfer::ShowInformation() {
   const auto lines = AskForInformation();
-  if (!lines) return lines.Error();
+  // Whatever box a failure brings, the message line says that the transfer failed.
+  if (!lines) return lines.Error().Or("Rcerr");
   editor_.messages.ErrorBox(*lines);
   return std::nullopt;
 }

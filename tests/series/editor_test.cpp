@@ -213,6 +213,20 @@ TEST_F(SeriesEditor, ArrowsLeadBetweenTheSheetsOfAChain) {
   EXPECT_EQ(pc_.Current().row, 8);
 }
 
+// The help of the maker value names the sheet on which its rows appear.
+TEST_F(SeriesEditor, ExtraItemsAppearOnTheSheetThatTheirHelpNames) {
+  Open(kSmallLmr, true);
+  pc_.GoTo(item::kExtraItems);
+  pc_.Type("<Enter><Down><Enter>");
+  EXPECT_EQ(pc_.CellText(), "Enable");
+  pc_.Type("<F1>");
+  EXPECT_THAT(pc_.Picture(), HasSubstr("the sheet Access and units shows two more rows"));
+  pc_.Type("<Esc>");
+  pc_.GoTo(item::kSixDigitCode);
+  EXPECT_THAT(pc_.Picture(), HasSubstr("Access and units"));
+  EXPECT_THAT(pc_.Picture(), HasSubstr("Six-digit code"));
+}
+
 TEST_F(SeriesEditor, ChannelsAreCopiedInsertedAndGivenToTheTrunkingBoard) {
   Open(kSmallLmr);
   pc_.Type("<F9>");

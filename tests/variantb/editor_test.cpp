@@ -242,6 +242,20 @@ TEST(EditionB, TheSheetMenuFollowsModelAndMode) {
   EXPECT_THAT(pc.Row(2), HasSubstr("PMR Simple+"));
 }
 
+// The help of the maker value names the sheet on which its rows appear.
+TEST(EditionB, ExtraItemsAppearOnTheSheetThatTheirHelpNames) {
+  ScriptedEdition pc(kLmrMulti, {"/RUNDKAM"});
+  pc.GoTo(182);
+  pc.Type("<Enter><Down><Enter>");
+  EXPECT_EQ(pc.CellText(), "Enable");
+  pc.Type("<F1>");
+  EXPECT_THAT(pc.Picture(), HasSubstr("two more rows on the sheet Access and signals"));
+  pc.Type("<Esc>");
+  pc.GoTo(123);
+  EXPECT_THAT(pc.Picture(), HasSubstr("Access and signals"));
+  EXPECT_THAT(pc.Picture(), HasSubstr("Six-digit code"));
+}
+
 TEST(EditionB, StoredSettingsAreLimitedAndTheDesktopIsTiled) {
   ScriptedEdition pc(kPmrMulti);
   std::string settings = pc.ProgramDir().Read("XK5530B.ENV");

@@ -125,6 +125,16 @@ TEST(EditionBTransfer, InformationOnADamagedAnswerForgetsTheTimingValue) {
   EXPECT_EQ(TimingRuns(pc), 2);
 }
 
+TEST(EditionBTransfer, InformationWithoutTheTransferProgramSaysThatTheTransferFailed) {
+  ScriptedEdition pc(kLmrSimple);
+  const StandIn radio(pc, Identity("0300", "\7\3\1\1"));
+  pc.Type("<A-c>i");
+  EXPECT_TRUE(pc.Shows("Model       LMR Simple")) << pc.Picture();
+  pc.Programs().onSpawn = [](const platform::Command&) { return platform::RunError::kCannotStart; };
+  pc.Type("<Enter>i");
+  EXPECT_TRUE(pc.ShowsMessage("Rcerr") && pc.ShowsBox("Enoprog")) << pc.Picture();
+}
+
 TEST(EditionBFiles, TheBrowserTellsFilesApartAndABadOneChangesNothing) {
   ScriptedEdition pc(kLmrSimple);
   std::string file = InitialFile(kPmrMulti);
@@ -159,7 +169,7 @@ TEST(EditionBFiles, WithoutItsInitialFileAModelIsNeitherSavedWrittenNorChosen) {
   pc.Open<Program>();
   EXPECT_TRUE(pc.ShowsBox("Einierr"));
   pc.Type("<Enter>146.5<Enter><A-c>wy");
-  EXPECT_TRUE(pc.ShowsMessage("Rcwerr"));
+  EXPECT_TRUE(pc.ShowsMessage("Rcwini") && pc.ShowsBox("Einierr"));
   EXPECT_THAT(pc.Programs().spawned, testing::IsEmpty());
   pc.Type("<Enter><A-f>s<Enter>");
   EXPECT_TRUE(pc.ShowsMessage("Rfwini"));

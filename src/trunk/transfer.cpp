@@ -40,7 +40,7 @@ editor::Failure Transfer::Read() {
 
 editor::Failure Transfer::Write() {
   // The board's fixed bytes come from the initial file.
-  if (!document_.HasInitialImage()) return editor::Report{.box = "Einierr"};
+  if (!document_.HasInitialImage()) return editor::Report{"Rcwini", "Einierr"};
   const auto file = RunCloneTransfer(Direction::kWrite);
   return file ? FinishWrite(*file) : file.Error();
 }

@@ -175,6 +175,8 @@ TEST(TrunkStart, RunsOnWithoutItsInitialFile) {
   EXPECT_EQ(pc.CellText(), "5");
   pc.Type("<A-c>wy");
   EXPECT_TRUE(pc.ShowsBox("Einierr"));
+  // Nothing was sent, so the connection is not to blame.
+  EXPECT_TRUE(pc.ShowsMessage("Rcwini"));
   EXPECT_TRUE(pc.Programs().spawned.empty());
 }
 

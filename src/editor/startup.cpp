@@ -24,7 +24,9 @@ Startup::Startup(Editor& editor, Transfer& transfer)
                     .changes = editor.changes,
                     .presentation = editor.presentation,
                     .sheetMenu = editor.environment.profile.slots.SheetMenu(),
-                    .exit = [&editor] { editor.AskQuit(); }}),
+                    .exit = [&editor] { editor.AskQuit(); },
+                    .opensMenu = [&menus = editor.menus](
+                                     platform::KeyCode code) { return menus.OpensMenu(code); }}),
       readAtStart_(editor.environment.commandLine.readAtStart) {
   editor.environment.screen.OnResize([this] { FollowScreen(); });
 }

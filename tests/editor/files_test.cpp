@@ -139,6 +139,24 @@ TEST_F(Files, TheShellRunsInTheDataDirectoryAndTheTextsAreReadAgain) {
   EXPECT_TRUE(pc_.ShowsMessage("Rcoerr"));
 }
 
+// Keys typed for the editor are not for the programs that it starts, nor for it afterwards.
+TEST_F(Files, ProgramsStartWithoutTheKeysTypedAhead) {
+  Open();
+  std::vector<bool> keysHeld;
+  pc_.Programs().onShell = [&](const platform::DirRecord&) {
+    keysHeld.push_back(pc_.Console().HoldsKeys());
+    return 0;
+  };
+  pc_.Programs().onSpawn = [&](const platform::Command&) {
+    keysHeld.push_back(pc_.Console().HoldsKeys());
+    return RunError::kCannotStart;
+  };
+  pc_.Type("<A-f>dSJUNK<Enter>");
+  pc_.Type("<Esc><A-c>r<A-f>sJUNK<Enter>");
+  EXPECT_THAT(keysHeld, ElementsAre(false, false));
+  EXPECT_FALSE(Home().Exists("JUNK.ST2"));
+}
+
 TEST_F(Files, ATransferProgramThatDoesNotDeliverIsAFailure) {
   const struct {
     harness::ScriptedPrograms::Outcome outcome;

@@ -113,6 +113,25 @@ TEST_F(Keys, AltEndsAnEditAsEscAndOpensTheMenuThatItNames) {
   EXPECT_FALSE(pc_.StartDir().Exists("12.ST2"));
 }
 
+// In the list of ports the Setup menu shows D and S, the bar S.
+TEST_F(Keys, AltFromAListPicksTheMenuBehindUnlessTheLetterNamesAMenu) {
+  const struct {
+    const char* keys;
+    SheetId sheet;
+    const char* shown;
+  } steps[] = {
+      {"<A-u>s<A-d>", pc_.Editor().environment.profile.slots.list.sheet, "Monochrome"},
+      {"<Esc><A-u>s<A-s>", kScreenMenu, "Common/groups"},
+      {"<Esc><A-u>s<A-z>", kMenuBar, ""},
+  };
+  for (const auto& step : steps) {
+    pc_.Type(step.keys);
+    EXPECT_EQ(CurrentId(), step.sheet) << step.keys;
+    EXPECT_TRUE(pc_.Shows(step.shown)) << step.keys << '\n' << pc_.Picture();
+  }
+  EXPECT_FALSE(pc_.Shows("Serial port"));
+}
+
 TEST_F(Keys, LeavingAsksOnlyWhenChangesWouldBeLost) {
   pc_.Type("1<Enter><A-F4><A-F4>");
   EXPECT_TRUE(pc_.ShowsBox("Aexit"));

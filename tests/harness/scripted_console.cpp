@@ -1,5 +1,6 @@
 #include "harness/scripted_console.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zarn::harness {
@@ -48,6 +49,12 @@ void ScriptedConsole::Show(support::Size size, std::span<const platform::ScreenC
   shown_.assign(cells.begin(), cells.end());
   cursor_ = cursor;
   ++refreshes_;
+}
+
+bool ScriptedConsole::HoldsKeys() const {
+  return waiting_ || std::ranges::any_of(script_, [](const Event& event) {
+           return std::holds_alternative<KeyPress>(event);
+         });
 }
 
 std::optional<KeyPress> ScriptedConsole::TakeKey() { return std::exchange(waiting_, std::nullopt); }

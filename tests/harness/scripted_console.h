@@ -51,6 +51,8 @@ class ScriptedConsole : public platform::Console {
   int Refreshes() const { return refreshes_; }
   const std::string& ConsoleText() const { return consoleText_; }
   const std::vector<int>& Tones() const { return tones_; }
+  // A key of the script is waiting, or still to come.
+  bool HoldsKeys() const;
 
   support::Size ScreenSize() const override { return size_; }
   void Show(support::Size size, std::span<const platform::ScreenCell> cells,

@@ -38,6 +38,8 @@ TEST_P(KeyboardSystem, AltEndsAnEditAndOpensTheMenuThatItNames) {
   EXPECT_FALSE(session.Terminal().Screen().Shows("9876"));
   session.Expect("<A-f>sJUNK<A-u>", "Serial port");
   EXPECT_FALSE(session.Home().Exists(std::string("JUNK") + editor.extension));
+  // A letter that names no menu of the bar is still one of the menu behind the list.
+  session.Expect("s<A-d>", "Monochrome");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, KeyboardSystem,

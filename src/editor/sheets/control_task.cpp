@@ -78,8 +78,13 @@ void ControlTask::HandleKey(KeyCode code, bool shift) {
     const int direction = code == key::kPageDown ? 1 : -1;
     return shift ? StepDataSheet(direction) : Page(direction);
   }
-  // Most terminals tell of Alt only together with a letter, which then has to do for both.
-  if (platform::AltKeyToChar(code) != code && !onMenuBar) return CarryToMenuBar(code);
+  // Most terminals tell of Alt only together with a letter, which then has to do for both. A letter
+  // that names no menu of the bar may still be one of a menu on the way there.
+  if (platform::AltKeyToChar(code) != code && !onMenuBar) {
+    if (parts_.opensMenu(code)) return CarryToMenuBar(code);
+    parts_.keyboard.PushBackKey(code);
+    return LeaveSheet();
+  }
   if (code == key::kEscape) return LeaveSheet();
   Move(ArrowStep(code));
 }

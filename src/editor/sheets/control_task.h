@@ -26,7 +26,8 @@ class ControlTask {
     Changes& changes;
     const Presentation& presentation;
     SheetId sheetMenu;
-    std::function<void()> exit;  // Alt-F4
+    std::function<void()> exit;                        // Alt-F4
+    std::function<bool(platform::KeyCode)> opensMenu;  // an Alt key that opens a menu of the bar
   };
 
   explicit ControlTask(Parts parts) : parts_(std::move(parts)), repeat_(parts_.clock) {}

@@ -168,7 +168,6 @@ Sheets KeyAndDtmfSheets(Memory image) {
 SheetDescriptor RxCodeTable(Memory image, Model model, SheetDescriptor sheet) {
   sheet.layout = LayoutKind::kTable;
   sheet.rows = RxComRows(model);
-  sheet.headerLines = 2;
   sheet.remapItem = [model](ItemId id, int row) -> ItemId {
     if (RxComIndex(model, row) != 0) return id;
     if (id == item::kFirstTone || id == item::kSecondTone) return item::kGroupTones;
@@ -176,7 +175,7 @@ SheetDescriptor RxCodeTable(Memory image, Model model, SheetDescriptor sheet) {
   };
   sheet.record = [=](int row) { return image.Sub(kRxComRecords[RxComIndex(model, row)]); };
   sheet.rowLabel = [model](int row) { return radio::RxCodeLabel(row, RxComRows(model)); };
-  sheet.corner = radio::CodeCorner;
+  if (!sheet.corner) sheet.corner = radio::CodeCorner;
   return sheet;
 }
 
@@ -186,6 +185,7 @@ Sheets TwoToneSheets(Memory image) {
       RxCodeTable(image, kLmrModel,
                   {.id = sheet::kTwoToneCodes,
                    .place = {13, 8},
+                   .headerLines = 2,
                    .items = WithGaps({kFirstTone, kSecondTone, kGroupCall, kTwoToneName, kLed,
                                       kTwoToneAnswerBack, kCallBeep, kRxOptionB, kStun, kRxScan}),
                    .links = {{key::kDown, sheet::kTwoToneSettings,
@@ -221,14 +221,18 @@ Sheets TwoToneSheets(Memory image) {
 Sheets FiveToneCodeSheets(Memory image) {
   using namespace item;
   return {
+      // A caption of one line, so that the five settings below fit a screen of 24 rows.
       RxCodeTable(image, kPmrModel,
                   {.id = sheet::kRxCodes,
-                   .place = {7, 8},
+                   .place = {7, 7},
+                   .headerLines = 1,
                    .items = WithGaps({kRxDigits, kRxName, kLed, kRxOptionA, kAnswerBack, kCallBeep,
                                       kRxOptionB, kRxAudio, kStun, kRxScan}),
-                   .links = {{key::kDown, sheet::kRxSettings}}}),
+                   .title = "Srxcod",
+                   .links = {{key::kDown, sheet::kRxSettings}},
+                   .corner = [](int /*cursorRow*/) { return std::string("No."); }}),
       Settings({.id = sheet::kRxSettings,
-                .place = {3, 18},
+                .place = {3, 17},
                 .rows = 5,
                 .items = {-18, kFirstRxSetting},
                 .title = "SrxcomP",

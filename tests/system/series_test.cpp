@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Models, SeriesSystem,
                                          SeriesModel{"pmr,small", "PMR 32 ch", 0x42C},
                                          SeriesModel{"pmr,large", "PMR 160 ch", 0x19EC}));
 
-// On the smallest screen, a sheet of fewer than 16 rows shows them all.
+// On the smallest screen, a sheet of fewer than 16 rows shows them all, under its whole caption.
 TEST(SeriesSystemScreen, APmrRadiosSheetsShowAllTheirRows) {
   harness::EditorSession session("RPT4350", "pmr,small");
   session.Start();
@@ -58,6 +58,7 @@ TEST(SeriesSystemScreen, APmrRadiosSheetsShowAllTheirRows) {
   session.Expect("<A-s>u", "E    2109    2064   2154");
   session.Expect("<A-s>s", "Option 52.1");
   session.Expect("", "Scan time 61 │");
+  session.Expect("", "║ Scan  Mode         Name    Opt║");
 }
 
 TEST(SeriesSystemFiles, ATruncatedOrForeignFileLeavesTheDataAsTheyWere) {

@@ -36,11 +36,15 @@ TEST_P(VariantBSystem, ReadsEditsSavesReloadsPrintsAndWrites) {
 INSTANTIATE_TEST_SUITE_P(Models, VariantBSystem,
                          testing::Values("lmr,small", "lmr,large", "pmr,small", "pmr,large"));
 
-TEST(VariantBSystemSheets, APmrRadiosUserTonesShowAllTheirRows) {
+// On the smallest screen. The RX codes have a caption of one line, to leave room for the five
+// settings below them.
+TEST(VariantBSystemSheets, APmrRadiosSheetsShowAllTheirRows) {
   harness::EditorSession session("XK5530B", "pmr,small");
   session.Start();
   session.Expect("<A-c>r", "Transfer completed.");
   session.Expect("<A-s>u", "E    2109    2064   2154");
+  session.Expect("<A-s>r", "│Code    Name     LED Opt A  Ans Beep  Opt B Aud Stun Scan  ║");
+  session.Expect("", "Time 6E         │ 10.000");
 }
 
 // The first eight columns of the two-tone codes stand above the receiving times, the last two above

@@ -26,7 +26,7 @@ enum class LayoutKind {
   kMenu,        // a double box
   kColumns,     // a box with the title on top and a line between the columns
   kTitledList,  // the same without lines between the columns
-  kTable,       // column captions ("T" and the item's id), row labels and a corner
+  kTable,       // column captions ("T" and the item's id, or the title), row labels and a corner
   kLabelled,    // the title in a box of its own, and row labels 7 columns wide
   kCentredBox,  // the title and, below it, one row of buttons
 };
@@ -59,7 +59,8 @@ struct SheetDescriptor {
   int headerLines = 0;
   std::vector<int> items;  // an item's id, or minus the width of a gap
 
-  // The key of a section whose lines fill the header, and then the gap in front of each row.
+  // The key of a section whose lines fill the header, and then the gap in front of each row. A
+  // table with a title shows it in place of its columns' captions.
   std::string title;
   std::optional<int> hintPage;
   Colours colours = Colours::kSheets;

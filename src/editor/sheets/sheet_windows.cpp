@@ -112,7 +112,11 @@ void SheetWindows::BuildTable() {
                             {offsets_.back(), lines},
                             FrameStyle::kBoxOpenLeft});
   columnPanes_.push_back(&header);
-  FillColumnCaptions(header);
+  if (HasTitle()) {
+    FillTitle(&header);
+  } else {
+    FillColumnCaptions(header);
+  }
   labels_ = &AddPane({{corner.x, main.y, width + 1, main.height}, {width + 1, spec_.shape.rows}});
   corner_ =
       &AddPane({{corner.x, corner.y, width, lines}, {width, lines}, FrameStyle::kBoxSingleRight});
@@ -134,6 +138,10 @@ void SheetWindows::BuildCentredBox() {
   FillTitle(&AddPane({{main.x, main.y - lines - 1, box.width, box.height}, box, FrameStyle::kBox}));
   const Size room = screen_.Extent();
   main_->MoveWindow({(room.width - main.width) / 2, (room.height - main.height) / 2});
+}
+
+bool SheetWindows::HasTitle() const {
+  return !spec_.shape.title.empty() || !spec_.shape.titleLines.empty();
 }
 
 void SheetWindows::FillTitle(Window* header) {

@@ -54,6 +54,7 @@ class SheetWindows {
   void BuildTable();
   void BuildLabelPanes();
   void BuildCentredBox();
+  bool HasTitle() const;
   void FillTitle(screen::Window* header);  // null for a sheet without header lines
   void FillColumnCaptions(screen::Window& header);
 

@@ -52,8 +52,9 @@ class Console {
   // Always none on a terminal that does not report the modifier keys by themselves.
   virtual ShiftFlags HeldModifiers() const = 0;
   // Sleeps until a key waits, a modifier goes down or up, the screen's size changes, or the
-  // deadline has come. After a change of size the old picture is painted again at the next call,
-  // unless a Show of a new one comes first.
+  // deadline has come. The size is compared with the one that a call last returned for, so a change
+  // that came while the program was busy counts too. After a change of size the old picture is
+  // painted again at the next call, unless a Show of a new one comes first.
   virtual void WaitForInput(std::optional<Instant> deadline) = 0;
   // Forgets the waiting key, all that was typed behind it and the held modifiers.
   virtual void DiscardTypeAhead() = 0;

@@ -75,6 +75,16 @@ TEST_F(TerminalTest, AResizeIsToldAndTheOldPictureClippedOrRepainted) {
   EXPECT_EQ(Screen().Row(0), "╔═←• Ready");
 }
 
+// The picture that it shows when it is done meets the new size first; the wait behind it still
+// tells.
+TEST_F(TerminalTest, AResizeWhileTheProgramIsBusyIsToldWhenItWaits) {
+  Start();
+  session_->Type("w");
+  Await("Keys: 77.");
+  session_->Resize({100, 30});
+  Await("Keys: 77 100x30.");
+}
+
 TEST_F(TerminalTest, ABurstArrivesWholeAndControlKeysAreNoSignals) {
   Start();
   session_->Type("15.0<Enter>\x03\x13\x1C<+Alt><-Alt><A-x><F1><Esc>a<A-F4>");

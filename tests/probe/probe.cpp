@@ -59,6 +59,11 @@ class FullScreenProbe {
     if (code == 'f') FatalError(pc_.console, "on purpose.");
     if (code == 'o') support::CheckedIndex(3, 2);
     if (code == 'p') pc_.console.SetPaletteRegister(6, 56);
+    // A key whose work takes a while, after the picture that says it has begun.
+    if (code == 'w') {
+      Show();
+      pc_.clock.Sleep(std::chrono::seconds(1));
+    }
     if (code == 's') {
       pc_.console.Release();
       Log(pc_.programs.RunShell(pc_.drives.StartDir()));

@@ -17,6 +17,7 @@ TerminalConsole::TerminalConsole(const Dialect& dialect, const Clock& clock)
       palette_(dialect.has256Colours),
       reader_(clock) {
   loan_.TakeKeyboard();
+  waitedIn_ = ScreenSize();
 }
 
 void TerminalConsole::Show(support::Size size, std::span<const ScreenCell> cells, Cursor cursor) {
@@ -75,20 +76,23 @@ std::optional<KeyPress> TerminalConsole::TakeKey() { return std::exchange(waitin
 void TerminalConsole::WaitForInput(std::optional<Instant> deadline) {
   if (waiting_) return;
   loan_.TakeKeyboard();
-  const support::Size size = ScreenSize();
   if (repaintDue_) Paint();
   for (;;) {
     while (const std::optional<InputEvent> event = reader_.Next()) {
       if (std::visit([this](const auto& input) { return Accept(input); }, *event)) return;
     }
     if (reader_.Closed()) Exit(EXIT_FAILURE);
-    // The program may want to show another picture in the new size.
-    if (ScreenSize() != size) return;
+    // The program may want to show another picture in the new size. It may have come while the
+    // program was busy, and been noticed by a picture that it showed since.
+    if (ScreenSize() != waitedIn_) {
+      waitedIn_ = ScreenSize();
+      return;
+    }
     if (deadline && clock_.Now() >= *deadline) return;
     const std::optional<Instant> sequenceEnd = reader_.Deadline();
     const bool sequenceFirst = sequenceEnd && (!deadline || *sequenceEnd < *deadline);
     Sleep(STDIN_FILENO, sequenceFirst ? sequenceEnd : deadline);
-    if (repaintDue_ && ScreenSize() == size) Paint();
+    if (repaintDue_ && ScreenSize() == waitedIn_) Paint();
   }
 }
 

@@ -54,6 +54,7 @@ class TerminalConsole final : public Console {
   std::optional<Painter> painter_;
   bool repaintDue_ = false;
   mutable std::optional<support::Size> size_;  // read when it is first asked for
+  support::Size waitedIn_;                     // when a wait last ended for a new size
 
   KeyReader reader_;
   std::optional<KeyPress> waiting_;

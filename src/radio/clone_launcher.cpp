@@ -1,7 +1,5 @@
 #include "radio/clone_launcher.h"
 
-#include <algorithm>
-
 #include "radio/model/data_file_text.h"
 #include "support/decimal.h"
 #include "support/format.h"
@@ -21,9 +19,6 @@ constexpr int kCancelled = 101;
 constexpr int kProtocolFault = 180;
 constexpr int kNoEcho = 181;
 constexpr int kNoReply = 182;
-// The port could not be opened, set up or used.
-constexpr int kPortFaults[] = {157 /* device I/O error */, 164 /* bad setting */,
-                               168 /* device unavailable */};
 
 constexpr int kPortDigitPlace = 2;
 
@@ -63,7 +58,7 @@ Failure CloneLauncher::MeasureTimingBase(editor::Launch& launch) {
 Report CloneLauncher::ReportCloneCode(int code) {
   if (code > kCancelled) timingBase_ = 0;
   if (code < kLowestCode) return form_.lowFailure;
-  if (std::ranges::count(kPortFaults, code) > 0) {
+  if (editor::IsPortFault(code)) {
     return {.message = form_.otherFailure, .box = "Eport", .namesPort = true};
   }
   switch (code) {

@@ -1,5 +1,7 @@
 #include "editor/files/launcher.h"
 
+#include <algorithm>
+
 namespace zarn::editor {
 
 using platform::FileMode;
@@ -13,6 +15,12 @@ Report ReportOf(LaunchError error, const Document& document) {
     case LaunchError::kNoResult: break;
   }
   return {};
+}
+
+bool IsPortFault(int code) {
+  constexpr int kPortFaults[] = {157 /* device I/O error */, 164 /* bad setting */,
+                                 168 /* device unavailable */};
+  return std::ranges::count(kPortFaults, code) > 0;
 }
 
 Launch::Launch(Environment& environment, Messages& messages, Sheets& sheets,

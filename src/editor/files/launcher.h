@@ -25,6 +25,10 @@ enum class LaunchError {
 // Where this has no message, the caller adds that of its own job.
 Report ReportOf(LaunchError error, const Document& document);
 
+// Whether a transfer's result code (its error number plus 100) says that the port could not be
+// opened, set up or used. Both transfer programs number these errors alike.
+bool IsPortFault(int code);
+
 // One transfer, which may take several runs of the program. While it lives, the screen shows
 // "Rwait" and the notice, and no other editor can use the exchange file.
 class Launch {

@@ -1,7 +1,6 @@
 #include "trunk/model/result_code.h"
 
-#include <algorithm>
-
+#include "editor/files/launcher.h"
 #include "support/arithmetic.h"
 #include "support/decimal.h"
 
@@ -15,7 +14,7 @@ int CloneResultCode(int status) {
 }
 
 Report ReportCloneCode(int code) {
-  if (std::ranges::count(kPortFaults, code) > 0) {
+  if (editor::IsPortFault(code)) {
     return {.message = "Rcerr", .box = "Eport", .namesPort = true};
   }
   switch (code) {

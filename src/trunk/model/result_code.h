@@ -13,9 +13,6 @@ constexpr int kInternalError = 101;
 constexpr int kProtocolFault = 180;
 constexpr int kNoEcho = 181;
 constexpr int kNoAnswer = 182;
-// The port could not be opened, set up or used.
-constexpr int kPortFaults[] = {157 /* device I/O error */, 164 /* bad setting */,
-                               168 /* device unavailable */};
 }  // namespace result_code
 
 // Never kNone, whatever the status.

@@ -8,7 +8,8 @@ namespace {
 BoardText ReadInitialFile(const editor::Environment& environment) {
   const auto file = environment.pc.drives.ReadFile(
       environment.ProgramFile(environment.texts.Text("Bfini")), platform::FileMode::kBinary);
-  return file ? ParseBoardText(*file) : BoardText{.failure = LoadFailure{LoadFault::kUnreadable}};
+  return file ? ReadInitialBoardText(*file)
+              : BoardText{.failure = LoadFailure{LoadFault::kUnreadable}};
 }
 
 }  // namespace
@@ -19,6 +20,11 @@ Document::Document(const editor::Environment& environment)
 }
 
 editor::Failure Document::Load(std::string_view contents) {
+  // Without the initial board no file can be checked or repaired; it may have been mended since.
+  if (!HasInitialImage()) {
+    ReadInitialFileAgain();
+    if (!HasInitialImage()) return editor::Report{"Rfrini", "Einierr"};
+  }
   const auto board = ReadBoardText(contents, initial_);
   if (!board) {
     ReadInitialFileAgain();

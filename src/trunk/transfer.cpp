@@ -26,6 +26,8 @@ support::Result<std::string, editor::Report> Transfer::RunCloneTransfer(Directio
 }
 
 editor::Failure Transfer::Read() {
+  // What the board sends can be checked only against the initial file.
+  if (!document_.HasInitialImage()) return editor::Report{.box = "Einierr"};
   const auto file = RunCloneTransfer(Direction::kRead);
   if (!file) return file.Error();
   const auto board = FinishRead(*file, document_.Initial());

@@ -8,10 +8,15 @@ namespace zarn {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 std::string FirstDialCode(simulator::Line& line) {
   const simulator::Bench bench = line.Inspect();
   return support::BytesToHex(std::span(bench.board->memory).subspan(84, 8));
+}
+
+std::string Board(simulator::Line& line) {
+  return support::BytesToHex(line.Inspect().board->memory);
 }
 
 TEST(TrunkSystem, ReadsEditsSavesReloadsPrintsAndWrites) {
@@ -40,6 +45,35 @@ TEST(TrunkSystem, ARefusedCodeAndAnAbsentBoardAreNamed) {
 
   session.Line().Change([](simulator::Bench& bench) { bench.board->inquiryReply = '0'; });
   session.Expect("<Enter><A-c>r", "No trunking board found");
+}
+
+// An initial file short of the board's lines would send zeros, or bytes moved by a line, into
+// every board written.
+TEST(TrunkSystem, AnInitialFileShortOfItsLinesIsDamaged) {
+  harness::EditorSession delivered("XK7710");
+  const std::string initial = delivered.ProgramDir().Read("XK7710.INI");
+  const std::string good = initial.substr(0, 20 * 6) + "5550\r\n" + initial.substr(21 * 6);
+  const std::string cases[] = {
+      "",
+      initial.substr(0, 50 * 6),
+      initial.substr(0, 40 * 6) + initial.substr(41 * 6),
+  };
+  for (const std::string& damaged : cases) {
+    SCOPED_TRACE(damaged.size());
+    harness::EditorSession session("XK7710");
+    session.ProgramDir().Write("XK7710.INI", damaged);
+    session.Home().Write("FLEET.ST2", good);
+    const std::string board = Board(session.Line());
+    session.Start();
+    session.Expect("", "The initial file cannot be read");
+    session.Expect("<Enter><A-c>wy", "NOT written");
+    session.Expect("<Enter><A-c>r", "The board could not be read.");
+    session.Expect("<Enter><A-f>lfleet<Enter>", "NOT loaded");
+    EXPECT_THAT(session.Terminal().Screen().Text(), Not(HasSubstr("completed")));
+    EXPECT_EQ(Board(session.Line()), board);
+    session.Terminal().Type("<Enter>");
+    session.Quit();
+  }
 }
 
 TEST(TrunkSystem, TheControlCentreStartsIt) {

@@ -47,6 +47,13 @@ BoardText ParseBoardText(std::string_view text) {
   return board;
 }
 
+BoardText ReadInitialBoardText(std::string_view text) {
+  BoardText initial = ParseBoardText(text);
+  if (initial.failure) return {.failure = initial.failure};
+  if (initial.lines < kLines.count) return {.failure = LoadFailure{LoadFault::kMissingLines}};
+  return initial;
+}
+
 support::Result<BoardMemory, LoadFailure> ReadBoardText(std::string_view text,
                                                         const BoardText& initial) {
   BoardText board = ParseBoardText(text);

@@ -35,6 +35,10 @@ struct BoardText {
 // Takes the bytes as they stand, as is right for the initial file.
 BoardText ParseBoardText(std::string_view text);
 
+// The initial file is good only when it holds every line of the board: from a shorter one the
+// board's fixed bytes would be zeros, or those of the next line. A damaged one holds zeros.
+BoardText ReadInitialBoardText(std::string_view text);
+
 // The normalised board of a text that has as many lines as the initial file.
 support::Result<BoardMemory, LoadFailure> ReadBoardText(std::string_view text,
                                                         const BoardText& initial);

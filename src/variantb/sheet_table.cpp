@@ -1,7 +1,5 @@
 #include "variantb/sheet_table.h"
 
-#include <limits>
-
 #include "editor/sheets/sheet.h"
 #include "radio/model/channel_shift.h"
 #include "radio/sheet_labels.h"
@@ -16,7 +14,6 @@ namespace zarn::variantb {
 namespace {
 
 namespace key = platform::key;
-using editor::ColumnRange;
 using editor::ItemId;
 using editor::LayoutKind;
 using editor::SheetDescriptor;
@@ -27,15 +24,12 @@ using Sheets = std::vector<SheetDescriptor>;
 constexpr Model kLmrModel{};
 constexpr Model kPmrModel{.pmr = true};
 
-// The two-tone codes' columns up to Opt B stand above the receiving times, the others above the
-// call settings. Up from the times comes back no further right than the beep.
+// In words of the two-tone codes' item list, gaps included: the tones, the group call and the name
+// stand above the receiving times, LED to Scan above the call settings. Up from the times comes
+// back no further right than the name; up from the call settings, onto the gap before LED at
+// least, which the cursor leaves for LED.
 constexpr int kLastAboveTwoToneSettings = 7;
 constexpr int kLastBelowTwoToneCodes = 6;
-
-// The words of a list made by WithGaps that hold its items first to last, counted without gaps.
-constexpr ColumnRange ItemColumns(int first, int last = std::numeric_limits<int>::max()) {
-  return {.first = 2 * first, .last = last == std::numeric_limits<int>::max() ? last : 2 * last};
-}
 
 // A sheet of one column whose rows are consecutive items, with their names in the gap before them.
 SheetDescriptor Settings(SheetDescriptor sheet) {
@@ -182,16 +176,15 @@ SheetDescriptor RxCodeTable(Memory image, Model model, SheetDescriptor sheet) {
 Sheets TwoToneSheets(Memory image) {
   using namespace item;
   return {
-      RxCodeTable(image, kLmrModel,
-                  {.id = sheet::kTwoToneCodes,
-                   .place = {13, 8},
-                   .headerLines = 2,
-                   .items = WithGaps({kFirstTone, kSecondTone, kGroupCall, kTwoToneName, kLed,
-                                      kTwoToneAnswerBack, kCallBeep, kRxOptionB, kStun, kRxScan}),
-                   .links = {{key::kDown, sheet::kTwoToneSettings,
-                              ItemColumns(0, kLastAboveTwoToneSettings)},
-                             {key::kDown, sheet::kTwoToneCall,
-                              ItemColumns(kLastAboveTwoToneSettings + 1)}}}),
+      RxCodeTable(
+          image, kLmrModel,
+          {.id = sheet::kTwoToneCodes,
+           .place = {13, 8},
+           .headerLines = 2,
+           .items = WithGaps({kFirstTone, kSecondTone, kGroupCall, kTwoToneName, kLed,
+                              kTwoToneAnswerBack, kCallBeep, kRxOptionB, kStun, kRxScan}),
+           .links = {{key::kDown, sheet::kTwoToneSettings, {.last = kLastAboveTwoToneSettings}},
+                     {key::kDown, sheet::kTwoToneCall, {.first = kLastAboveTwoToneSettings + 1}}}}),
       {.id = sheet::kTwoToneSettings,
        .place = {9, 16},
        .rows = 5,
@@ -201,7 +194,7 @@ Sheets TwoToneSheets(Memory image) {
        .follows = sheet::kTwoToneCodes,
        .links = {{.key = key::kUp,
                   .target = sheet::kTwoToneCodes,
-                  .to = ItemColumns(0, kLastBelowTwoToneCodes)},
+                  .to = {.last = kLastBelowTwoToneCodes}},
                  {key::kRight, sheet::kTwoToneCall}},
        .remapItem = [](ItemId /*first*/, int row) { return kLastRxSetting - row; }},
       Settings({.id = sheet::kTwoToneCall,
@@ -213,7 +206,7 @@ Sheets TwoToneSheets(Memory image) {
                 .follows = sheet::kTwoToneSettings,
                 .links = {{.key = key::kUp,
                            .target = sheet::kTwoToneCodes,
-                           .to = ItemColumns(kLastAboveTwoToneSettings)},
+                           .to = {.first = kLastAboveTwoToneSettings}},
                           {key::kLeft, sheet::kTwoToneSettings}}}),
   };
 }

@@ -47,16 +47,24 @@ TEST(VariantBSystemSheets, APmrRadiosSheetsShowAllTheirRows) {
   session.Expect("", "Time 6E         │ 10.000");
 }
 
-// The first eight columns of the two-tone codes stand above the receiving times, the last two above
-// the call settings. What a key changes shows where the cursor has gone.
+// Tone 1, Tone 2, Grp and Name stand above the receiving times, LED to Scan above the call
+// settings. What a key changes shows where the cursor has gone.
 TEST(VariantBSystemSheets, ArrowsLeadBetweenTheTwoToneCodesAndTheSheetsBelowThem) {
   harness::EditorSession session("XK5530B", "lmr,small");
   session.Start();
   session.Expect("<A-c>r", "Transfer completed.");
   session.Expect("<A-s>2", "Receiving");
-  session.Expect("<Right*4><Down*4>0.2<Enter>", "Time 123        │  0.200");
-  session.Expect("<Right><Up><Up> ", "Beep 1 ON");
-  session.Expect("<Down><Down><Up><Up> ", "Beep 2 ON");
+  // Down from Tone 1 and from Name leads to the receiving times, and Up comes back there.
+  session.Expect("<Down*4>0.2<Enter>", "Time 123        │  0.200");
+  session.Expect("<Up><Right*3><Down>0.3<Enter>", "Time 123        │  0.300");
+  session.Expect("<Up><Right> ", "-------- On2 OFF Beep 1 ---");
+  // Up from the call settings comes back on LED at least.
+  session.Expect("<Left*4><Down><Right><Up> ", "-------- On3 OFF Beep 1 ---");
+  // Down from LED, Beep and Opt B leads to the call settings, and Up comes back there.
+  session.Expect("<Down> ", "Kind of call     │One tone");
+  session.Expect("<Up><Right*2><Down> ", "Kind of call     │Two tones");
+  session.Expect("<Up><Right><Down> ", "Kind of call     │One tone");
+  session.Expect("<Up><Right*2><Down><Up> ", "Beep 1 --- OFF  Start");
 }
 
 }  // namespace

@@ -184,29 +184,41 @@ TEST(EditionB, TwoToneCellsReachTheirBytes) {
   EXPECT_TRUE(pc.ShowsMessage("Rexc"));
 }
 
-// The first eight columns of the two-tone codes stand above the receiving times, the others above
-// the call settings; Up comes back into the columns above the sheet that it leaves.
+// Tone 1, Tone 2, Grp and Name stand above the receiving times, LED to Scan above the call
+// settings. Columns count the words of the item list, the gaps between the items included: Up from
+// the times comes back no further right than Name, Up from the call settings no further left than
+// the gap before LED, and so on LED.
 TEST(EditionB, ArrowsLeadFromTheTwoToneCodesToTheSheetBelowTheCursor) {
+  constexpr int kName = 6, kLed = 8, kScan = 18;
   const struct {
-    const char* keys;
+    const char* keys;  // from LED, on the last row
     editor::SheetId sheet;
-    editor::ItemId item;
-  } steps[] = {
-      {"<Down>", sheet::kTwoToneSettings, item::kLastRxSetting},
-      {"<Right><Up>", sheet::kTwoToneCodes, item::kRxOptionB},
-      {"<Down>", sheet::kTwoToneSettings, item::kLastRxSetting},
-      {"<Up>", sheet::kTwoToneCodes, item::kCallBeep},
-      {"<Right*2><Down>", sheet::kTwoToneCall, item::kFirstCallSetting},
-      {"<Up><Left*8>", sheet::kTwoToneCodes, item::kGroupTones},
+    int column;  // of the two-tone codes
+  } cases[] = {
+      {"<Down>", sheet::kTwoToneCall, 0},
+      {"<Right*2><Down>", sheet::kTwoToneCall, 0},
+      {"<Right*3><Down>", sheet::kTwoToneCall, 0},
+      {"<Left*4><Down>", sheet::kTwoToneSettings, 0},
+      {"<Left><Down>", sheet::kTwoToneSettings, 0},
+      {"<Left*4><Down><Right><Up>", sheet::kTwoToneCodes, kLed},
+      {"<Left><Down><Up>", sheet::kTwoToneCodes, kName},
+      {"<Right*5><Down><Up>", sheet::kTwoToneCodes, kScan},
+      {"<Right*3><Down><Left><Up>", sheet::kTwoToneCodes, kName},
   };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.keys);
+    ScriptedEdition pc(kLmrMulti);
+    pc.GoTo(item::kLed, 3);
+    pc.Type(test.keys);
+    EXPECT_EQ(pc.Current().defined.id, test.sheet);
+    if (test.sheet == sheet::kTwoToneCodes) {
+      EXPECT_EQ(pc.Current().column, test.column);
+    }
+  }
+
   ScriptedEdition pc(kLmrMulti);
   pc.GoTo(item::kLed, 3);
-  for (const auto& step : steps) {
-    pc.Type(step.keys);
-    EXPECT_EQ(pc.Current().defined.id, step.sheet) << step.keys;
-    EXPECT_EQ(pc.Current().CursorItem(), step.item) << step.keys;
-  }
-  pc.Type("<F1>");
+  pc.Type("<Left*4><F1>");
   EXPECT_TRUE(pc.ShowsBox("HrxfG"));
 }
 

@@ -4,11 +4,13 @@
 #include <filesystem>
 
 #include "harness/editor_session.h"
+#include "support/format.h"
 
 namespace zarn {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct EditorCase {
   const char* program;
@@ -38,10 +40,8 @@ TEST_P(MissingDevice, IsNamedWithItsPort) {
   }
 }
 
-constexpr const char* kFailed =
-    "The transfer failed. A radio whose write failed must be written again.";
-constexpr const char* kBoardFailed =
-    "The transfer failed. Check the cable and the port, then try again.";
+constexpr const char* kFailed = "The transfer failed. The data on the screen are unchanged.";
+constexpr const char* kBoardFailed = kFailed;
 
 INSTANTIATE_TEST_SUITE_P(
     , MissingDevice,
@@ -53,6 +53,61 @@ INSTANTIATE_TEST_SUITE_P(
                         "again.",
                         "The radio could not be read. The data on the screen are unchanged."},
                     EditorCase{"XK7710", kBoardFailed, kBoardFailed}));
+
+struct TransferCase {
+  const char* program;
+  const char* transferProgram;
+  const char* failure;  // what it leaves in the file that it is given first
+  const char* jobs;     // of the Clone menu
+};
+
+void PrintTo(const TransferCase& editor, std::ostream* out) { *out << editor.program; }
+
+// Neither a write nor the cable need be to blame.
+void ExpectTrueOfAnyTransfer(const std::string& messageLine) {
+  EXPECT_THAT(messageLine, HasSubstr("The data on the screen are unchanged."));
+  EXPECT_THAT(messageLine, Not(testing::ContainsRegex("[Ww]rit|cable")));
+}
+
+class FailedTransfer : public testing::TestWithParam<TransferCase> {};
+
+// "The transfer failed" follows reads, information and transfers that never started as much as
+// writes, so it speaks of no write.
+TEST_P(FailedTransfer, IsTrueOfEveryJob) {
+  const TransferCase& editor = GetParam();
+  harness::EditorSession session(editor.program);
+  session.ProgramDir().Write(
+      editor.transferProgram,
+      support::Format("#!/bin/sh\n"
+                      "for word; do\n"
+                      "  [ \"$word\" = /JT ] && printf ' 9999\\r\\n' >\"$1\" && exit\n"
+                      "done\n"
+                      "printf '%s\\r\\n' >\"$1\"\n",
+                      editor.failure));
+  std::filesystem::permissions(session.ProgramDir().Path(editor.transferProgram),
+                               std::filesystem::perms::owner_all);
+  session.Start();
+  const harness::TerminalEmulator& screen = session.Terminal().Screen();
+  for (const char job : std::string_view(editor.jobs)) {
+    session.Expect(std::string("<A-c>") + job, "The transfer failed");
+    ExpectTrueOfAnyTransfer(screen.Row(23));
+    session.Terminal().Type("<Enter>");
+  }
+
+  // An exchange file that cannot be made: the transfer did not start.
+  const std::string exchangeFile = session.ProgramDir().Path(
+      std::string(editor.program) + (editor.program == std::string("XK7710") ? ".STT" : ".ZCT"));
+  std::filesystem::remove(exchangeFile);
+  std::filesystem::create_directory(exchangeFile);
+  session.Expect("<A-c>r", "The transfer was not started");
+  ExpectTrueOfAnyTransfer(screen.Row(23));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedTransfer,
+                         testing::Values(TransferCase{"RPT4350", "RPT4350C", "*083 Error", "ri"},
+                                         TransferCase{"XK5530B", "XK5530CL", "*083 Error", "ri"},
+                                         TransferCase{"XK5530A", "XK5530CL", "*083 Error", "ri"},
+                                         TransferCase{"XK7710", "XK7710ST", "83??10", "r"}));
 
 class MissingInitialFile : public testing::TestWithParam<const char*> {};
 

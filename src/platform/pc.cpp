@@ -37,6 +37,7 @@ struct Host {
   Config config = ReadConfig(programDirectory);
   Drives drives{RealHostPath(".").value_or(programDirectory), programDirectory, config};
   SystemClock clock;
+  Duration escapeWait = EscapeWait(EnvironmentVariable("ESCDELAY"));
 };
 
 }  // namespace
@@ -49,7 +50,7 @@ int RunProgram(int argc, char** argv, int (*program)(const FullScreenPc&, Argume
   Host host(argc, argv);
   const Dialect dialect = DialectOf(EnvironmentVariable("TERM").value_or(""),
                                     EnvironmentVariable("COLORTERM").value_or(""));
-  TerminalConsole console(dialect, host.clock);
+  TerminalConsole console(dialect, host.escapeWait, host.clock);
   HostPrograms programs(host.drives, [&console](int end) { console.KeepPictureUntil(end); });
   return program({host.config, host.clock, host.drives, programs, console}, host.arguments);
 }
@@ -57,7 +58,7 @@ int RunProgram(int argc, char** argv, int (*program)(const FullScreenPc&, Argume
 int RunProgram(int argc, char** argv, int (*program)(const TransferPc&, Arguments)) {
   Host host(argc, argv);
   HostPorts ports(host.config);
-  PlainConsole console(host.clock);
+  PlainConsole console(host.escapeWait, host.clock);
   return program({host.clock, host.drives, ports, console}, host.arguments);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/format.h"
 #include "support/text.h"
 
@@ -22,7 +24,7 @@ std::string Describe(const InputEvent& event) {
 }
 
 std::string Decode(std::string_view bytes, std::size_t pieceLength) {
-  KeyDecoder decoder;
+  KeyDecoder decoder(kEscapeWait);
   std::string events;
   for (std::size_t i = 0; i < bytes.size(); i += pieceLength) {
     decoder.Add(bytes.substr(i, pieceLength), {});
@@ -64,14 +66,87 @@ TEST(KeyDecoderTest, PassesOverAnswersAndPastedLineFeeds) {
 }
 
 TEST(KeyDecoderTest, WaitsBrieflyBehindEscAndLongerInsideASequence) {
-  KeyDecoder decoder;
+  KeyDecoder decoder(kEscapeWait);
   EXPECT_FALSE(decoder.Deadline());
   decoder.Add("\033", 1s);
   EXPECT_FALSE(decoder.Next());
-  EXPECT_EQ(decoder.Deadline(), 1015ms);
+  EXPECT_EQ(decoder.Deadline(), 1050ms);
   decoder.Add("[1;", 2s);
   EXPECT_FALSE(decoder.Next());
   EXPECT_EQ(decoder.Deadline(), 2500ms);
+}
+
+// The second piece comes the gap after the first. Where the wait runs out before it, the unfinished
+// sequence is given up, as KeyReader does when it wakes at the deadline.
+std::string DecodeApart(Duration escapeWait, std::string_view first, Duration gap,
+                        std::string_view second) {
+  KeyDecoder decoder(escapeWait);
+  std::string events;
+  const auto take = [&events](const std::optional<InputEvent>& event) {
+    if (event) events += ' ' + Describe(*event);
+  };
+  const Instant start = 1s;
+  decoder.Add(first, start);
+  while (const auto event = decoder.Next()) take(event);
+  if (const auto deadline = decoder.Deadline(); deadline && *deadline <= start + gap) {
+    take(decoder.GiveUp());
+  }
+  decoder.Add(second, start + gap);
+  while (const auto event = decoder.Next()) take(event);
+  take(decoder.GiveUp());
+  return support::Trim(events);
+}
+
+TEST(KeyDecoderTest, KeepsASequenceWholeWhenItsRestComesWithinTheWait) {
+  struct Case {
+    std::optional<std::string> escDelay;
+    std::string_view first;
+    Duration gap;
+    std::string_view second;
+    std::string_view events;
+  };
+  const Case cases[] = {
+      {{}, "\033", 10ms, "[D", "4B00"},
+      {{}, "\033", 40ms, "[D", "4B00"},
+      {{}, "\033", 49ms, "OA", "4800"},
+      {{}, "\033", 40ms, "x", "2D00a"},
+      {{}, "\033", 50ms, "[D", "1B 5B 44"},
+      {{}, "\033", 200ms, "[D", "1B 5B 44"},
+      {{}, "\033[1;", 400ms, "2C", "4D00s"},
+      {"100", "\033", 60ms, "[D", "4B00"},
+      {"0", "\033", 1ms, "[D", "1B 5B 44"},
+      {"-20", "\033", 60ms, "[D", "1B 5B 44"},
+      // Where Esc comes as a sequence, a lone Esc byte begins another.
+      {{}, "\033[27u\033", 400ms, "[D", "1B 4B00"},
+      // xterm sends Esc by itself alone even where it sends the modified one as a sequence.
+      {{}, "\033[27;5u\033", 60ms, "[D", "1Bc 1B 5B 44"},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(DecodeApart(EscapeWait(test.escDelay), test.first, test.gap, test.second),
+              test.events)
+        << test.first.size() << " bytes, " << test.gap.count() << " us, then " << test.second;
+  }
+}
+
+TEST(KeyDecoderTest, TakesTheWaitInMillisecondsFromTheSetting) {
+  const std::pair<std::optional<std::string>, Duration> cases[] = {
+      {{}, 50ms},  {"", 50ms},     {"25", 25ms},   {" 0 ", 0ms},    {"-5", 50ms},
+      {"x", 50ms}, {"10ms", 50ms}, {"400", 400ms}, {"1000", 500ms}, {"99999999999999", 500ms},
+  };
+  for (const auto& [setting, wait] : cases) {
+    EXPECT_EQ(EscapeWait(setting), wait) << setting.value_or("(none)");
+  }
+}
+
+// A terminal that sends a lone Esc for the key has stopped sending it as a sequence.
+TEST(KeyDecoderTest, ForgetsThatEscCameAsASequenceWhenALoneEscIsGivenUp) {
+  KeyDecoder decoder(kEscapeWait);
+  decoder.Add("\033[27u\033", 1s);
+  EXPECT_TRUE(decoder.Next());
+  EXPECT_EQ(decoder.Deadline(), 1500ms);
+  EXPECT_TRUE(decoder.GiveUp());
+  decoder.Add("\033", 2s);
+  EXPECT_EQ(decoder.Deadline(), 2050ms);
 }
 
 }  // namespace

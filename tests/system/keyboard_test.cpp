@@ -1,5 +1,8 @@
-// The built editors: keys typed ahead of the command shell, and Alt in the middle of an edit.
+// The built editors: keys typed ahead of the command shell, Alt in the middle of an edit, and
+// sequences whose bytes come apart.
 #include <gmock/gmock.h>
+
+#include <thread>
 
 #include "harness/editor_session.h"
 
@@ -47,6 +50,21 @@ INSTANTIATE_TEST_SUITE_P(Editors, KeyboardSystem,
                                          Editor{"XK5530B", ".ZCF", "155.0125", "155.01250"},
                                          Editor{"XK5530A", ".ZCF", "155.0125", "155.01250"},
                                          Editor{"XK7710", ".ST2", "5550142", "5550142"}));
+
+// A slow line or a busy multiplexer may part Esc from the rest of a cursor key. Taken for Esc, it
+// would close the box, and its "D" would start the shell from the File menu.
+TEST(KeyboardSystem, ACursorKeyWhoseBytesComeApartIsStillOneKey) {
+  using namespace std::chrono_literals;
+  harness::EditorSession session("RPT4350");
+  session.Start();
+  session.Expect("<A-f>lXY", "XY");
+  session.Terminal().SendBytes("\033");
+  std::this_thread::sleep_for(40ms);
+  session.Terminal().SendBytes("[D");
+  session.Expect("Z", "XZY");
+  EXPECT_TRUE(session.Terminal().Screen().Shows("File Name (Load)"));
+  EXPECT_FALSE(session.Terminal().Screen().Shows("sh>"));
+}
 
 }  // namespace
 }  // namespace zarn

@@ -27,8 +27,10 @@ constexpr Target kKeyTime{0.25, kMilliseconds};
 constexpr Target kMoveOutput{150, kBytes};
 constexpr Target kIdleShare{0.1, kPerCentOfCore};
 constexpr Target kPeakMemory{5, kMegabytes};
+constexpr Target kLoneEscTime{60, kMilliseconds};
 
 constexpr int kStarts = 51;
+constexpr int kLoneEscs = 21;
 constexpr int kTripsThroughList = 2;
 // So far the cursor can go from the first cell, in either direction, before the list scrolls.
 constexpr int kMovesInView = 4;
@@ -133,6 +135,21 @@ double IdleShareInLineEditor(TerminalSession& terminal) {
   return share;
 }
 
+// Most terminals send Esc as the byte that also begins the sequences of other keys, so the editor
+// waits for more behind it before it closes the menu.
+double LoneEscTime(EditorSession& session) {
+  TerminalSession& terminal = session.Terminal();
+  std::vector<Duration> times;
+  for (int i = 0; i < kLoneEscs; ++i) {
+    session.Expect("<A-f>", "Erase");
+    terminal.SendBytes("\033");
+    EXPECT_TRUE(terminal.WaitUntilGone("Erase")) << terminal.Screen().Text();
+    terminal.Settle(kQuiet);
+    times.push_back(terminal.ResponseTime());
+  }
+  return Milliseconds(Median(times));
+}
+
 }  // namespace
 
 void MeasureStarts(Figures& figures) {
@@ -141,6 +158,13 @@ void MeasureStarts(Figures& figures) {
     figures.Add("start of " + program, kStartTime, StartTime(session, {}));
   }
   figures.AddForComparison("start of echo", kMilliseconds, BareStartTime());
+}
+
+void MeasureLoneEsc(Figures& figures) {
+  EditorSession session("RPT4350");
+  session.Start();
+  figures.Add("Esc as a lone byte", kLoneEscTime, LoneEscTime(session));
+  session.Quit();
 }
 
 void MeasureFullChannelList(Figures& figures) {

@@ -11,6 +11,7 @@
 int main() {
   zarn::benchmark::Figures figures;
   MeasureStarts(figures);
+  MeasureLoneEsc(figures);
   MeasureFullChannelList(figures);
   MeasureTransfers(figures);
 

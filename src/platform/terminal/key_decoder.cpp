@@ -4,13 +4,13 @@
 #include <bit>
 #include <cstdint>
 
+#include "support/decimal.h"
 #include "support/text.h"
 
 namespace zarn::platform {
 namespace {
 
 constexpr char kEsc = '\033';
-constexpr std::chrono::milliseconds kKeyPatience{15};
 // Nobody types half a sequence, so its rest is worth waiting for on a slow line.
 constexpr std::chrono::milliseconds kSequencePatience{500};
 
@@ -95,7 +95,18 @@ std::optional<InputEvent> MeaningByItself(std::string_view unfinished) {
   return unfinished == "\033O" ? AltToken('O').event : std::nullopt;
 }
 
+bool IsEscapeByItself(const InputEvent& event) {
+  const auto* press = std::get_if<KeyPress>(&event);
+  return press != nullptr && press->code == key::kEscape && press->flags == ShiftFlags{};
+}
+
 }  // namespace
+
+Duration EscapeWait(const std::optional<std::string>& setting) {
+  const std::optional<int> milliseconds = support::ParseInteger(setting.value_or(""));
+  if (!milliseconds || *milliseconds < 0) return kEscapeWait;
+  return std::min<Duration>(std::chrono::milliseconds(*milliseconds), kSequencePatience);
+}
 
 void KeyDecoder::Add(std::string_view bytes, Instant now) {
   pending_ += bytes;
@@ -104,6 +115,9 @@ void KeyDecoder::Add(std::string_view bytes, Instant now) {
 
 std::optional<InputEvent> KeyDecoder::Next() {
   while (const std::optional<Token> token = Cut(pending_)) {
+    if (token->event && token->length > 1 && IsEscapeByItself(*token->event)) {
+      escapeIsSequence_ = true;
+    }
     pending_.erase(0, token->length);
     if (token->event) return token->event;
   }
@@ -112,11 +126,15 @@ std::optional<InputEvent> KeyDecoder::Next() {
 
 std::optional<Instant> KeyDecoder::Deadline() const {
   if (pending_.empty()) return std::nullopt;
-  return lastArrival_ + (MeaningByItself(pending_) ? kKeyPatience : kSequencePatience);
+  const bool maybeKey = MeaningByItself(pending_) && !escapeIsSequence_;
+  return lastArrival_ + (maybeKey ? escapeWait_ : kSequencePatience);
 }
 
+// A terminal that sent Esc as a sequence may have stopped: a multiplexer may have been attached to
+// another terminal meanwhile.
 std::optional<InputEvent> KeyDecoder::GiveUp() {
   const std::optional<InputEvent> event = MeaningByItself(pending_);
+  if (event) escapeIsSequence_ = false;
   Clear();
   return event;
 }

@@ -10,9 +10,21 @@
 
 namespace zarn::platform {
 
+// Behind a lone Esc, unless the setting ESCDELAY asks for another wait.
+constexpr std::chrono::milliseconds kEscapeWait{50};
+
+// The wait that ESCDELAY asks for, in milliseconds. What is not a number of 0 or more keeps the
+// usual wait. None is longer than the wait for the rest of a sequence: beyond that, Esc would seem
+// to do nothing.
+Duration EscapeWait(const std::optional<std::string>& setting);
+
 // Esc is also the first byte of every sequence, so only time tells that nothing will follow it.
+// A terminal that has sent Esc as a sequence of its own has told that a lone Esc byte is the start
+// of another, and it is waited for as long as the rest of a sequence.
 class KeyDecoder {
  public:
+  explicit KeyDecoder(Duration escapeWait) : escapeWait_(escapeWait) {}
+
   void Add(std::string_view bytes, Instant now);
   void Clear() { pending_.clear(); }
 
@@ -24,6 +36,8 @@ class KeyDecoder {
   std::optional<InputEvent> GiveUp();
 
  private:
+  Duration escapeWait_;
+  bool escapeIsSequence_ = false;
   std::string pending_;
   Instant lastArrival_{};
 };

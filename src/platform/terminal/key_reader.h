@@ -10,7 +10,8 @@ namespace zarn::platform {
 
 class KeyReader {
  public:
-  explicit KeyReader(const Clock& clock) : clock_(clock) {}
+  // The wait is the one behind a lone Esc.
+  KeyReader(const Clock& clock, Duration escapeWait) : clock_(clock), decoder_(escapeWait) {}
 
   // Never waits.
   std::optional<InputEvent> Next();

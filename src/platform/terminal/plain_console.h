@@ -11,7 +11,7 @@ namespace zarn::platform {
 
 class PlainConsole final : public LineConsole {
  public:
-  explicit PlainConsole(const Clock& clock) : reader_(clock) {}
+  PlainConsole(Duration escapeWait, const Clock& clock) : reader_(clock, escapeWait) {}
 
   support::Size ScreenSize() const override;
   void MoveCursor(support::Point place) override;

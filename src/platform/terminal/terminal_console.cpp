@@ -10,12 +10,12 @@
 
 namespace zarn::platform {
 
-TerminalConsole::TerminalConsole(const Dialect& dialect, const Clock& clock)
+TerminalConsole::TerminalConsole(const Dialect& dialect, Duration escapeWait, const Clock& clock)
     : dialect_(dialect),
       clock_(clock),
       loan_(dialect, SignalKeys::kOff),
       palette_(dialect.has256Colours),
-      reader_(clock) {
+      reader_(clock, escapeWait) {
   loan_.TakeKeyboard();
   waitedIn_ = ScreenSize();
 }

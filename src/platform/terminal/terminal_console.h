@@ -15,7 +15,7 @@ namespace zarn::platform {
 // Ctrl-C is no key, and Ctrl-Z suspends the program. When the terminal closes, the program ends.
 class TerminalConsole final : public Console {
  public:
-  TerminalConsole(const Dialect& dialect, const Clock& clock);
+  TerminalConsole(const Dialect& dialect, Duration escapeWait, const Clock& clock);
 
   support::Size ScreenSize() const override;
   void Show(support::Size size, std::span<const ScreenCell> cells, Cursor cursor) override;

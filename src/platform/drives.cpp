@@ -43,15 +43,12 @@ void DropTextMarks(std::string& text) {
   text.resize(kept);
 }
 
-// Tells a path from option words such as "/CP2", "/C/P2", "/C1:9600,N,8,1" and "/I/tmp/X.STT".
-bool IsRootedPath(const std::string& argument, std::string_view extension) {
-  if (KindOf(argument) == HostKind::kFile) return true;
-  if (!extension.empty() && HasExtension(argument, extension)) return true;
-  const std::string top = argument.substr(0, argument.find('/', 1));
-  const bool likeOption =
-      top.size() <= std::string_view("/P2").size() || top.find_first_of(":=,") != std::string::npos;
-  const bool likeFile = top != argument && Contains(LastName(argument), ".");
-  return likeOption ? IsHostEntry(top) && likeFile : IsHostEntry(top) || likeFile;
+// A word that begins with "/" is a host path only when the host has its first name, such as
+// "/home" or "/tmp". How the rest looks does not count: "/I/tmp/X.STT", "/ISUB/S.TXT" beside a
+// directory SUB, "/C1:9600,N,8,1" and "/" are option words.
+bool IsRootedPath(std::string_view argument) {
+  const std::string top(argument.substr(0, argument.find('/', 1)));
+  return top.size() > 1 && IsHostEntry(top);
 }
 
 }  // namespace
@@ -136,7 +133,7 @@ std::optional<std::string> Drives::FromHostPath(std::string_view argument,
                                                 std::string_view extension) {
   const std::string name(argument);
   if (name.empty() || name.starts_with('-')) return std::nullopt;
-  if (name.starts_with('/') && !IsRootedPath(name, extension)) return std::nullopt;
+  if (name.starts_with('/') && !IsRootedPath(name)) return std::nullopt;
   const bool writtenAsHostPath =
       name.starts_with('/') || (Contains(name, "/") && !Contains(name, "\\") && !DriveOf(name));
 

@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "harness/scripted_transfer_pc.h"
+#include "support/text.h"
+#include "transfer/command_line.h"
 
 namespace zarn::clone {
 namespace {
@@ -61,6 +66,36 @@ TEST(CloneOptions, BannerTakesThePlaceOfAJobThatIsNotUnderstood) {
     EXPECT_TRUE(ReadOptions(line).showBanner) << line;
   }
   EXPECT_FALSE(ReadOptions("X /T9999 -s /JZ").showBanner);
+}
+
+// A word that begins with "/" is a path of the host only where the host has its first name.
+TEST(CloneOptions, SlashWordIsAnOptionUnlessTheHostHasItsFirstName) {
+  harness::ScriptedTransferPc machine;
+  machine.directory.MakeDirectory("SUB");
+  const std::string exchangeFile = machine.directory.Path("X.ZCT");
+  std::string dosExchangeFile = "C:" + support::UpperText(exchangeFile);
+  std::ranges::replace(dosExchangeFile, '/', '\\');
+  const struct {
+    std::string word;
+    std::string exchangeFile;
+    std::string portSetting;
+    bool showBanner;
+  } cases[] = {
+      {"/C1:9600,N,8,1", "JOB.ZCT", "1:9600,N,8,1", false},
+      {"/ISUB/S.TXT", "JOB.ZCT", "1:1200,N,8,1", true},
+      {"/I/tmp/X.STT", "JOB.ZCT", "1:1200,N,8,1", true},
+      {"/", "JOB.ZCT", "1:1200,N,8,1", true},
+      {exchangeFile, dosExchangeFile, "1:1200,N,8,1", false},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> arguments{"JOB.ZCT", c.word, "/JI1705", "/S"};
+    const Options options = ReadOptions(transfer::CommandLine(arguments, machine.drives));
+    EXPECT_EQ(options.exchangeFile, c.exchangeFile) << c.word;
+    EXPECT_EQ(options.line.portSetting, c.portSetting) << c.word;
+    EXPECT_EQ(options.showBanner, c.showBanner) << c.word;
+    EXPECT_EQ(options.job, Job::kIdentify) << c.word;
+    EXPECT_FALSE(options.useScreen) << c.word;
+  }
 }
 
 }  // namespace

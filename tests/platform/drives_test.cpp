@@ -98,8 +98,10 @@ TEST_F(DrivesTest, ListsThousandsOfFilesInOnePass) {
 }
 
 TEST_F(DrivesTest, TellsHostPathsFromOptionWords) {
-  for (const char* word : {"/C", "/P2", "/CP2", "/C/P2", "/RUNDKAM", "-c", "/C1:9600,N,8,1",
-                           "/I/tmp/X.STT", "/JI1705,0000", "A:DATA", "DATA\\X.ZCF", "NEW.ZCF"}) {
+  home_.MakeDirectory("SUB");
+  for (const char* word :
+       {"/", "/C", "/P2", "/CP2", "/C/P2", "/RUNDKAM", "-c", "/C1:9600,N,8,1", "/I/tmp/X.STT",
+        "/ISUB/S.TXT", "/JI1705,0000", "A:DATA", "DATA\\X.ZCF", "NEW.ZCF"}) {
     EXPECT_EQ(drives_.FromHostPath(word, ".ZCF"), std::nullopt) << word;
   }
 

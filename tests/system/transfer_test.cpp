@@ -82,6 +82,7 @@ class Job {
     EXPECT_TRUE(session_.WaitUntil([&] { return support::Count(Simulated().heard) >= count; }));
   }
   Bench Simulated() const { return line_.Inspect(); }
+  const harness::TempDirectory& Directory() const { return directory_; }
   harness::TerminalSession& Terminal() { return session_; }
 
  private:
@@ -186,6 +187,31 @@ TEST(Transfer, EveryFaultEndsInItsReport) {
   }
   for (const auto& c : cases) {
     EXPECT_EQ(jobs.front().Finish(), c.report) << c.name << ": " << c.command;
+    jobs.pop_front();
+  }
+}
+
+// "/I" takes a path of its own, relative or absolute, and so does the data file.
+TEST(Transfer, StatusFileMayBeNamedByAPathBesideTheDataFile) {
+  const std::string options = " /J02 /A70962 /C1:9600,N,8,1 /B10 /S";
+  const std::string absolute = "XK7710ST \"$PWD/JOB\" \"/I$PWD/SUB/S.TXT\"" + options;
+  const std::string relative = "XK7710ST JOB /ISUB/S.TXT" + options;
+  Bench bench = Both();
+  std::iota(bench.board->memory.begin(), bench.board->memory.end(), 0);
+  std::list<Job> jobs;
+  for (const std::string& command : {relative, absolute}) {
+    for (const char* code : {"", " /A11111"}) {
+      jobs.emplace_back(bench, command + code, "", "mkdir SUB");
+    }
+  }
+  for (const std::string& command : {relative, absolute}) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(jobs.front().Finish(), BoardLines(bench.board->memory) + "\r\n\r\n");
+    EXPECT_THAT(jobs.front().Directory().Names("SUB"), testing::IsEmpty());
+    jobs.pop_front();
+    EXPECT_EQ(jobs.front().Finish(), "");
+    EXPECT_EQ(jobs.front().Directory().Read("SUB/S.TXT"), "821?10\r\n");
+    EXPECT_THAT(jobs.front().Directory().Names(), testing::ElementsAre("JOB", "SUB"));
     jobs.pop_front();
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "support/arithmetic.h"
 #include "support/text.h"
@@ -28,6 +29,31 @@ int DigitsValue(std::string_view digits) {
 bool IsDigitsAndPoints(std::string_view text) {
   return std::ranges::any_of(text, IsDigit) &&
          std::ranges::all_of(text, [](char c) { return IsDigit(c) || c == '.'; });
+}
+
+// The characters of the number that the text begins with; none when it begins with no digits.
+std::string_view LeadingNumber(std::string_view text) {
+  std::size_t end = 0;
+  const auto take = [&](std::string_view characters) {
+    const bool taken = end < text.size() && characters.find(text[end]) != std::string_view::npos;
+    end += taken ? 1 : 0;
+    return taken;
+  };
+  const auto takeDigits = [&] {
+    const std::size_t from = end;
+    end = std::min(text.find_first_not_of("0123456789", from), text.size());
+    return end > from;
+  };
+  take("+-");
+  const bool whole = takeDigits();
+  const bool fraction = take(".") && takeDigits();
+  if (!whole && !fraction) return {};
+  const std::size_t mantissa = end;
+  if (take("eE")) {
+    take("+-");
+    if (!takeDigits()) end = mantissa;
+  }
+  return text.substr(0, end);
 }
 
 }  // namespace
@@ -62,6 +88,20 @@ int LeadingInteger(std::string_view text) {
   std::string number = Trim(text);
   const int sign = TakeSign(number);
   return sign * DigitsValue(number.substr(0, number.find_first_not_of("0123456789")));
+}
+
+double LeadingReal(std::string_view text) {
+  const std::string_view number =
+      LeadingNumber(text.substr(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size())));
+  const bool negative = number.starts_with('-');
+  const std::string_view magnitude = number.substr(number.starts_with('+') || negative ? 1 : 0);
+  double value = 0;
+  const auto read = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), value);
+  if (read.ec == std::errc::result_out_of_range) {
+    // Beyond what a double holds, only a negative exponent makes a number small.
+    value = magnitude.find('-') == std::string_view::npos ? HUGE_VAL : 0;
+  }
+  return negative ? -value : value;
 }
 
 std::string FormatFixedPoint(double value, int integerWidth, int decimals, char fill) {

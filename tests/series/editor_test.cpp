@@ -161,6 +161,15 @@ TEST_F(SeriesEditor, TwoToneAndSettingCellsReachTheRightBytes) {
   });
 }
 
+// A typed frequency is read whole, the digits on either side of a blank joined.
+TEST_F(SeriesEditor, BlanksAmongTheDigitsOfATypedFrequencyAreLeftOut) {
+  Open(kLargePmr, true);
+  Expect({
+      {183, 0, "45.1<Enter><Enter>5<Enter>", "99.97500", {0x012, 3}, "099975"},
+      {1, 1, "45<Enter><Enter>1<Enter>", "145.00000", {0x1D4, 6}, "145000145000"},
+  });
+}
+
 TEST_F(SeriesEditor, AValueThatItsCellCannotShowBecomesTheOneThatIsShown) {
   Open(kSmallLmr);
   for (const int address : {0x54D, 0x072, 0x123}) pc_.Image().Set(Byte{address}, 0x80);

@@ -154,6 +154,17 @@ TEST_F(EditionA, SettingKeysReachTheRightBytes) {
   });
 }
 
+// The offset starts from the text that its cell shows, so a key typed in front of it stands alone.
+TEST_F(EditionA, ATypedFrequencyEndsAtItsFirstBlank) {
+  Open(BlankImage(kPmrMulti), {"/RUNDKAM"});
+  Check({
+      {167, 0, "45.1<Enter>", "45.10000", 0x00A, "045100"},
+      {167, 0, "<Enter>5<Enter>", "5.00000", 0x00A, "005000"},
+      {2, 16, "45<Enter>", "45.00000", 0x508, "045000045000"},
+      {2, 16, "<Enter>1<Enter>", "1.00000", 0x508, "001000001000"},
+  });
+}
+
 TEST_F(EditionA, AnLmrRadioHasItsOwnColumnsAndRows) {
   ImageRecord record = ExtendedImage(kLmrMulti);
   Poke(record.memory, 0x389, "05");

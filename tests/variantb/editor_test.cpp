@@ -140,6 +140,17 @@ TEST(EditionB, SettingCellsReachTheirBytes) {
       });
 }
 
+// The offset starts from the text that its cell shows, so a key typed in front of it stands alone.
+TEST(EditionB, ATypedFrequencyEndsAtItsFirstBlank) {
+  ScriptedEdition pc(kPmrMulti, {"/RUNDKAM"});
+  ExpectEdits(pc, {
+                      {167, 0, "45.1<Enter>", "45.10000", 0x012, "045100"},
+                      {167, 0, "<Enter>5<Enter>", "5.00000", 0x012, "005000"},
+                      {2, 1, "45<Enter>", "45.00000", 0x364, "045000045000"},
+                      {2, 1, "<Enter>1<Enter>", "1.00000", 0x364, "001000001000"},
+                  });
+}
+
 TEST(EditionB, FiveToneCellsReachTheirBytes) {
   ScriptedEdition pc(kPmrMulti);
   ExpectEdits(pc, {

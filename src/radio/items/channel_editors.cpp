@@ -81,7 +81,7 @@ std::optional<std::string> TypeFrequency(const Cell& cell, const std::string& te
     entered.key = key::kEnter;
   }
   std::optional<std::string> typed = editor::TypeInto(entered, field);
-  if (typed) typed = support::RemoveSpaces(*typed);
+  if (typed) typed = support::Trim(*typed);
   return typed == "" ? std::nullopt : typed;
 }
 

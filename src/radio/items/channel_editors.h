@@ -12,8 +12,9 @@
 
 namespace zarn::radio {
 
-// What the user typed for a frequency, starting from this text; nothing for a text of blanks. A
-// "." as the first key keeps the megahertz. With a receive frequency, "=" starts from that.
+// What the user typed for a frequency, starting from this text, trimmed; nothing for a text of
+// blanks. A "." as the first key keeps the megahertz. With a receive frequency, "=" starts from
+// that.
 std::optional<std::string> TypeFrequency(const Cell& cell, const std::string& text,
                                          std::string_view extra = {},
                                          const std::optional<std::string>& receive = std::nullopt);

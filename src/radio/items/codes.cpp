@@ -40,7 +40,7 @@ std::string SignedFrequency::operator()(const Cell& cell) const {
   const Memory frequency = cell.memory.Sub(at);
   const std::optional<std::string> shown = FormatSignedFrequency(frequency);
   if (const auto typed = TypeFrequency(cell, shown.value_or(""), "+-")) {
-    StoreSignedFrequency(frequency, *typed);
+    StoreSignedFrequency(frequency, *typed, reading);
   }
   return shown.value_or("Irr");
 }

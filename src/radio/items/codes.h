@@ -4,6 +4,7 @@
 #include <string>
 
 #include "radio/items/value_editors.h"
+#include "radio/model/frequency.h"
 #include "support/memory.h"
 
 namespace zarn::radio {
@@ -22,6 +23,7 @@ struct HexCode {
 // Shows "Irr" for a value that is off its step.
 struct SignedFrequency {
   support::Block at;
+  FrequencyReading reading = FrequencyReading::kDigits;
   std::string operator()(const Cell& cell) const;
 };
 

@@ -1,6 +1,8 @@
 #include "radio/model/frequency.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "support/decimal.h"
 #include "support/hex.h"
@@ -36,6 +38,25 @@ std::string KilohertzText(ConstMemory field) {
   return text.insert(kWholeDigits, ".");
 }
 
+// To the nearest 10 Hz, limited to the highest frequency on either side of 0.
+int FrequencyOfMegahertz(double megahertz) {
+  constexpr double kLimit = static_cast<double>(kHighestFrequency) / kMegahertz;
+  return static_cast<int>(std::lround(std::clamp(megahertz, -kLimit, kLimit) * kMegahertz));
+}
+
+// Negative for a negative number.
+std::optional<int> ParseSignedFrequency(std::string_view text, FrequencyReading reading) {
+  if (reading == FrequencyReading::kLeadingNumber) {
+    return FrequencyOfMegahertz(support::LeadingReal(text));
+  }
+  std::string number = support::RemoveSpaces(text);
+  const bool negative = number.starts_with('-');
+  if (negative || number.starts_with('+')) number.erase(0, 1);
+  const auto value = ParseFrequency(number);
+  if (!value) return std::nullopt;
+  return negative ? -*value : *value;
+}
+
 }  // namespace
 
 std::optional<int> FrequencyStepOffset(int value, std::span<const int> steps) {
@@ -67,6 +88,10 @@ std::optional<int> ParseFrequency(std::string_view text) {
   return std::min(*value, kHighestFrequency);
 }
 
+int LeadingFrequency(std::string_view text) {
+  return std::max(0, FrequencyOfMegahertz(support::LeadingReal(text)));
+}
+
 std::string FormatFrequency(ConstMemory field, std::span<const int> steps) {
   const auto value = ReadFrequencyDigits(field);
   const auto offset = value ? FrequencyStepOffset(*value, steps) : std::nullopt;
@@ -82,16 +107,13 @@ std::optional<std::string> FormatSignedFrequency(ConstMemory field) {
   return text;
 }
 
-void StoreSignedFrequency(Memory field, std::string_view text) {
-  std::string number = support::RemoveSpaces(text);
-  const bool negative = number.starts_with('-');
-  if (negative || number.starts_with('+')) number.erase(0, 1);
-  const auto typed = ParseFrequency(number);
+void StoreSignedFrequency(Memory field, std::string_view text, FrequencyReading reading) {
+  const auto typed = ParseSignedFrequency(text, reading);
   if (!typed) return;
-  const int value = std::min(*typed, kHighestSigned) / kKilohertz * kKilohertz;
+  const int value = std::min(std::abs(*typed), kHighestSigned) / kKilohertz * kKilohertz;
   if (value % kSignedStep != 0) return;
   StoreFrequencyDigits(field, value);
-  field.Set(kFlag, negative && value > 0);
+  field.Set(kFlag, *typed < 0 && value > 0);
 }
 
 }  // namespace zarn::radio

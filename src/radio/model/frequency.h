@@ -31,8 +31,15 @@ std::optional<int> ReadFrequencyDigits(support::ConstMemory field);
 void StoreFrequencyDigits(support::Memory field, int value);
 bool SameFrequency(support::ConstMemory a, support::ConstMemory b);
 
-// Typed megahertz, limited to the highest frequency; they may lie on no step.
+// Typed megahertz, limited to the highest frequency; they may lie on no step. Blanks among the
+// digits are left out; a text of anything but digits and one point is no frequency.
 std::optional<int> ParseFrequency(std::string_view text);
+// Typed megahertz read only as far as the text goes on to be a number, to the nearest 10 Hz and
+// limited to the highest frequency; a text that begins with no number, or a negative one, gives 0.
+int LeadingFrequency(std::string_view text);
+
+// How a typed frequency is read: as ParseFrequency does, or as LeadingFrequency does.
+enum class FrequencyReading { kDigits, kLeadingNumber };
 
 constexpr std::string_view kOffStepMark = "**";
 
@@ -44,6 +51,7 @@ std::string FormatFrequency(support::ConstMemory field, std::span<const int> ste
 // nothing.
 std::optional<std::string> FormatSignedFrequency(support::ConstMemory field);
 // A text that is no number, or lies off the step, changes nothing.
-void StoreSignedFrequency(support::Memory field, std::string_view text);
+void StoreSignedFrequency(support::Memory field, std::string_view text,
+                          FrequencyReading reading = FrequencyReading::kDigits);
 
 }  // namespace zarn::radio

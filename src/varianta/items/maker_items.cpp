@@ -9,7 +9,8 @@ using radio::BitChoice;
 using radio::ByteNumber;
 using radio::RealValue;
 
-constexpr radio::SignedFrequency kFrequencyOffset{{0x00A, 3}};
+constexpr radio::SignedFrequency kFrequencyOffset{{0x00A, 3},
+                                                  radio::FrequencyReading::kLeadingNumber};
 
 std::string EditFrequencyOffset(const Cell& cell) {
   return kFrequencyOffset(radio::SpaceAsEnter(cell));

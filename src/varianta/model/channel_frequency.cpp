@@ -4,6 +4,7 @@
 #include <array>
 
 #include "radio/model/frequency.h"
+#include "support/text.h"
 
 namespace zarn::varianta {
 namespace {
@@ -15,9 +16,10 @@ constexpr std::array<int, 2> kSteps{500, 625};
 std::string FrequencyText(ConstMemory field) { return radio::FormatFrequency(field, kSteps); }
 
 std::optional<int> ParseChannelFrequency(std::string_view text) {
-  const auto frequency = radio::ParseFrequency(text);
-  const auto fits = [&](int step) { return *frequency % step == 0; };
-  return frequency && std::ranges::any_of(kSteps, fits) ? frequency : std::nullopt;
+  if (support::Trim(text).empty()) return std::nullopt;
+  const int frequency = radio::LeadingFrequency(text);
+  const auto fits = [&](int step) { return frequency % step == 0; };
+  return std::ranges::any_of(kSteps, fits) ? std::optional(frequency) : std::nullopt;
 }
 
 bool TxFollowsRx(ConstMemory record) {

@@ -12,7 +12,8 @@ namespace zarn::varianta {
 
 // Nine characters.
 std::string FrequencyText(ConstMemory field);
-// In units of 10 Hz. Nothing for a text that is no number or lies on no step.
+// In units of 10 Hz, read as far as the text goes on to be a number. Nothing for a text of blanks,
+// or when the number lies on no step.
 std::optional<int> ParseChannelFrequency(std::string_view text);
 
 // An inhibited transmitter follows nothing.

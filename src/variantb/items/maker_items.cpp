@@ -46,7 +46,7 @@ variant::Items MakerItems() {
       {163, 10, RealValue{{0x02A}, 100}, "162"},
       {{164, 2}, 10},
 
-      {167, 10, radio::SignedFrequency{{0x012, 3}}},
+      {167, 10, radio::SignedFrequency{{0x012, 3}, radio::FrequencyReading::kLeadingNumber}},
       {168, 10, BitChoice{"m_pllref", Bit{0x010, 2}}},
       {169, 10, RealValue{{0x023}, 1000}},
       {170, 10, RealValue{{0x024}, 1000}},

@@ -28,8 +28,8 @@ int LastShifted(ConstMemory image, int channel) {
 }
 
 std::optional<int> FrequencyOnAStep(std::string_view text) {
-  const auto frequency = radio::ParseFrequency(text);
-  return frequency && radio::FrequencyStepOffset(*frequency) ? frequency : std::nullopt;
+  const int frequency = radio::LeadingFrequency(text);
+  return radio::FrequencyStepOffset(frequency) ? std::optional(frequency) : std::nullopt;
 }
 
 void CopyRxToTx(Memory entry) {

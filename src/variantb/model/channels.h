@@ -28,7 +28,8 @@ void DeleteChannel(Memory image, ConstMemory initial, int channel);
 // Pulls the markers A, B and E down to a channel that the radio can select.
 void ClampChannelMarkers(Memory image);
 
-// Both take typed megahertz; a text that is no frequency on a channel step changes nothing.
+// Both take typed megahertz, read as far as the text goes on to be a number; one that lies on no
+// channel step changes nothing.
 // The receive frequency brings an empty channel into use, and takes an equal transmit frequency
 // along. For the transmit frequency, "<" means the same as receive and "I" inhibits.
 void StoreRxFrequency(Memory image, ConstMemory initial, int channel, std::string_view text);

@@ -77,10 +77,6 @@ int TextUseCount(ConstMemory image, int number) {
       references, number, [&](TextReference reference) { return image.Get(reference.number); }));
 }
 
-void ReleaseText(Memory image, int number) {
-  if (number != 0 && TextUseCount(image, number) == 0) StoreText(image, number, kNoText);
-}
-
 std::optional<int> FindText(ConstMemory image, const PredefinedTexts& predefined,
                             std::string_view text) {
   for (int number = 1 + TextsNotListed(image); number <= kLastTextNumber; ++number) {
@@ -173,6 +169,10 @@ std::optional<int> PositionToTextNumber(ConstMemory image, int position) {
   const int place = position + TextsNotListed(image);
   const int number = place < kFirstOfGap ? place : place + kGapLength;
   return number <= kLastTextNumber ? std::optional(number) : std::nullopt;
+}
+
+void ReleaseText(Memory image, int number) {
+  if (number != 0 && TextUseCount(image, number) == 0) StoreText(image, number, kNoText);
 }
 
 void SetTextNumber(Memory image, TextReference reference, int number) {

@@ -49,6 +49,8 @@ std::string TextName(ConstMemory image, const PredefinedTexts& predefined, int n
 int TextNumberToPosition(ConstMemory image, int number);
 std::optional<int> PositionToTextNumber(ConstMemory image, int position);
 
+// Blanks a text kept in the image that no reference holds any more.
+void ReleaseText(Memory image, int number);
 // Makes the reference hold this number, and blanks the text it held if that is now unused.
 void SetTextNumber(Memory image, TextReference reference, int number);
 // Gives the reference this text, shared where it exists already. Changes nothing and gives false

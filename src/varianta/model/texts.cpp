@@ -191,13 +191,6 @@ bool SetText(Memory image, const PredefinedTexts& predefined, TextReference refe
   return true;
 }
 
-void CopyText(Memory image, TextReference from, TextReference to) {
-  const int number = image.Get(from.number);
-  const bool shared = number == 0 || !HasTextTables(image);
-  if (!shared) StoreText(image, to.slot, StoredText(image, number));
-  SetTextNumber(image, to, shared ? number : to.slot);
-}
-
 void NormaliseTexts(Memory image) {
   if (HasTextTables(image)) return MoveTextsToSlots(image);
   for (const TextReference reference : TextReferences(image)) {

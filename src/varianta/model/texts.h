@@ -57,8 +57,6 @@ void SetTextNumber(Memory image, TextReference reference, int number);
 // when that takes a user text and none is free.
 [[nodiscard]] bool SetText(Memory image, const PredefinedTexts& predefined, TextReference reference,
                            std::string_view text);
-// Gives `to` the text of `from`, which cannot fail.
-void CopyText(Memory image, TextReference from, TextReference to);
 
 // Turns numbers that name no text into 0, or moves every text into its record's slot.
 void NormaliseTexts(Memory image);

@@ -81,7 +81,7 @@ TEST(Channels, InsertStaysInsideTheBankAndTakesTheMarksAlong) {
   Poke(image, 0x042, "14131F");
   for (const int channel : {20, 31, 32}) UseChannel(image, channel);
   Poke(image, 0x080, "08");  // channel 20 in the second scan list
-  InsertChannel(image, initial, 20);
+  InsertChannel(image, initial, {}, 20);
 
   EXPECT_FALSE(ChannelInUse(image, 20) || ChannelInUse(image, 31));
   EXPECT_EQ(Hex(image, 0x56C, 3), "150500");

@@ -23,8 +23,12 @@ int ChannelList::LastShifted(int channel) const {
   return variant::LastShiftedChannel(image_, ModelOf(image_), channel);
 }
 
-void ChannelList::InsertChannel(int channel) { varianta::InsertChannel(image_, initial_, channel); }
+void ChannelList::InsertChannel(int channel) {
+  varianta::InsertChannel(image_, initial_, PredefinedTextsOf(texts_), channel);
+}
 
-void ChannelList::DeleteChannel(int channel) { varianta::DeleteChannel(image_, initial_, channel); }
+void ChannelList::DeleteChannel(int channel) {
+  varianta::DeleteChannel(image_, initial_, PredefinedTextsOf(texts_), channel);
+}
 
 }  // namespace zarn::varianta

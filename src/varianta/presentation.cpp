@@ -1,5 +1,6 @@
 #include "varianta/presentation.h"
 
+#include <algorithm>
 #include <span>
 
 #include "editor/panels/panels.h"
@@ -27,6 +28,14 @@ constexpr DataSheet kPmrSheets[] = {
     {sheet::kScanLists, 'S'}, {sheet::kRxCodes, 'R'}, {sheet::kTxCodes, 'T'},
     {sheet::kUserTones, 'U'}, {sheet::kCommon, 'C'},  {sheet::kMaker, 'V'}};
 
+// The panel shows the characters of 128 and above that the paper leaves out.
+std::string PanelComment(ConstMemory image) {
+  std::string comment = image.Get(kComment);
+  std::ranges::replace_if(
+      comment, [](char c) { return static_cast<unsigned char>(c) < 32; }, ' ');
+  return screen::EscapeMarkup(comment);
+}
+
 std::string ExtendedLabel(ConstMemory image) {
   if (ExtendedTextState(image) == ExtendedText::kAbsent) return {};
   return "[" + screen::EscapeMarkup(support::PrintableText(image.Get(kExtendedLabel))) + "]";
@@ -48,7 +57,7 @@ std::vector<editor::SheetOrderEntry> Presentation::SheetOrderList() const {
 
 std::vector<std::string> Presentation::StatusLines() const {
   return {VersionLine(), ModelLine(ExtendedLabel(image_)),
-          support::Format(Texts().TextLine("version", 2), CommentText())};
+          support::Format(Texts().TextLine("version", 2), PanelComment(image_))};
 }
 
 std::optional<int> Presentation::ItemHintPage(editor::ItemId id) const {

@@ -285,6 +285,15 @@ TEST_F(EditionA, InformationOnADamagedAnswerForgetsTheTimingValue) {
       2);
 }
 
+TEST_F(EditionA, ThePanelShowsTheCommentsOwnCharactersAndThePaperPlainOnes) {
+  ImageRecord record = BlankImage(kPmrMulti);
+  Memory(record.memory).Set(kComment, std::string_view("Dock\x01\xB0\x7F`\xE9"));
+  Open(record);
+  EXPECT_THAT(pc_.Row(3), StartsWith(" Dock \xB0\x7F`\xE9 "));
+  pc_.Type("<A-p>c");
+  EXPECT_THAT(pc_.StartDir().Read("PRINTER.TXT"), StartsWith("TEST.ZCF (PMR) Dock  \x7F`  "));
+}
+
 TEST_F(EditionA, TheMakerWritesAnUnknownRadioAndLaterSavesStillLoad) {
   Open(BlankImage(kPmrMulti), {"/RUNDKAM"});
   Connect("FFFFFFFF\r\n#????????????????");

@@ -1,6 +1,7 @@
 #include "varianta/model/channels.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "radio/model/channel_shift.h"
 #include "varianta/model/records.h"
@@ -21,14 +22,16 @@ void StoreSettings(Memory image, int channel, std::string_view record, int scanL
   variant::SetChannelPlaneValue(image.Sub(kScanListPlanes.All()), channel, scanLists);
 }
 
-void CopyChannel(Memory image, int from, int to) {
-  StoreSettings(image, to, image.Get(ChannelRecordAt(image, from)), ScanLists(image, from));
-  CopyText(image, ChannelText(image, from), ChannelText(image, to));
+// As a paste of its own, so that the text goes by its characters and a blank one by none. The
+// characters of a moved text always find a number again: their own, or the channel's slot.
+void MoveChannel(Memory image, const PredefinedTexts& predefined, int from, int to) {
+  std::ignore =
+      PasteChannelFromClip(image, predefined, to, CopyChannelToClip(image, predefined, from));
 }
 
-radio::ChannelShift ShiftOf(Memory image, ConstMemory initial) {
+radio::ChannelShift ShiftOf(Memory image, ConstMemory initial, const PredefinedTexts& predefined) {
   return {.marks = image.Sub(kChannelMarkers),
-          .copy = [=](int from, int to) { CopyChannel(image, from, to); },
+          .copy = [=, &predefined](int from, int to) { MoveChannel(image, predefined, from, to); },
           .clear = [=](int channel) { ClearChannel(image, initial, channel); }};
 }
 
@@ -71,13 +74,15 @@ PasteResult PasteChannelFromClip(Memory image, const PredefinedTexts& predefined
   return PasteResult::kDone;
 }
 
-void InsertChannel(Memory image, ConstMemory initial, int channel) {
-  ShiftOf(image, initial)
+void InsertChannel(Memory image, ConstMemory initial, const PredefinedTexts& predefined,
+                   int channel) {
+  ShiftOf(image, initial, predefined)
       .Insert(channel, variant::LastShiftedChannel(image, ModelOf(image), channel));
 }
 
-void DeleteChannel(Memory image, ConstMemory initial, int channel) {
-  ShiftOf(image, initial)
+void DeleteChannel(Memory image, ConstMemory initial, const PredefinedTexts& predefined,
+                   int channel) {
+  ShiftOf(image, initial, predefined)
       .Delete(channel, variant::LastShiftedChannel(image, ModelOf(image), channel));
 }
 

@@ -29,7 +29,9 @@ ClipSlot CopyChannelToClip(ConstMemory image, const PredefinedTexts& predefined,
                                                int channel, const ClipSlot& slot);
 
 // Both move the channels up to the end of the bank or list; inserting loses the last of them.
-void InsertChannel(Memory image, ConstMemory initial, int channel);
-void DeleteChannel(Memory image, ConstMemory initial, int channel);
+void InsertChannel(Memory image, ConstMemory initial, const PredefinedTexts& predefined,
+                   int channel);
+void DeleteChannel(Memory image, ConstMemory initial, const PredefinedTexts& predefined,
+                   int channel);
 
 }  // namespace zarn::varianta

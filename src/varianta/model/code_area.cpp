@@ -30,8 +30,14 @@ std::vector<Byte> TxCodeReferences(ConstMemory image, int number) {
 }
 
 void ForgetTxCode(Memory image, int number) {
-  SetTextNumber(image, TxCodeText(number - 1), 0);
   for (const Byte reference : TxCodeReferences(image, number)) image.Set(reference, 0);
+}
+
+// The code's bytes stay where they are until a DTMF memory or a new code takes their place; only
+// its text goes, unless a code or record that remains shows it too.
+void GiveUpTxCode(Memory image, int number) {
+  ReleaseText(image, image.Get(TxCodeText(number - 1).number));
+  ForgetTxCode(image, number);
 }
 
 }  // namespace
@@ -56,15 +62,18 @@ bool DtmfCountLosesData(ConstMemory image, int count) {
 }
 
 void SetDtmfCount(Memory image, ConstMemory initial, int count) {
-  const int txCodes = TxCodeCountBeside(count);
-  for (int number = TxCodeCount(image); number > txCodes; --number) ForgetTxCode(image, number);
-  for (int number = DtmfCount(image) + 1; number <= count; ++number) {
+  const int oldTxCodes = TxCodeCount(image);
+  const int oldCount = DtmfCount(image);
+  // Set first, so that the codes given up no longer count as users of their texts.
+  image.Set(kDtmfCount, count);
+  const int txCodes = TxCodeCount(image);
+  for (int number = oldTxCodes; number > txCodes; --number) GiveUpTxCode(image, number);
+  for (int number = oldCount + 1; number <= count; ++number) {
     image.Sub(DtmfEntryAt(number)).Fill(0);
   }
-  for (int index = TxCodeCount(image); index < txCodes; ++index) {
+  for (int index = oldTxCodes; index < txCodes; ++index) {
     image.Sub(kTxCodes[index]).CopyFrom(initial.Sub(kEmptyTxCode));
   }
-  image.Set(kDtmfCount, count);
 }
 
 }  // namespace zarn::varianta

@@ -77,10 +77,6 @@ int TextUseCount(ConstMemory image, int number) {
       references, number, [&](TextReference reference) { return image.Get(reference.number); }));
 }
 
-void ReleaseText(Memory image, int number) {
-  if (number != 0 && TextUseCount(image, number) == 0) StoreText(image, number, kNoText);
-}
-
 std::optional<int> FindText(ConstMemory image, const PredefinedTexts& predefined,
                             std::string_view text) {
   for (int number = 1 + TextsNotListed(image); number <= kLastTextNumber; ++number) {
@@ -175,6 +171,10 @@ std::optional<int> PositionToTextNumber(ConstMemory image, int position) {
   return number <= kLastTextNumber ? std::optional(number) : std::nullopt;
 }
 
+void ReleaseText(Memory image, int number) {
+  if (number != 0 && TextUseCount(image, number) == 0) StoreText(image, number, kNoText);
+}
+
 void SetTextNumber(Memory image, TextReference reference, int number) {
   const int old = image.Get(reference.number);
   image.Set(reference.number, number);
@@ -189,13 +189,6 @@ bool SetText(Memory image, const PredefinedTexts& predefined, TextReference refe
   StoreText(image, *number, name);
   SetTextNumber(image, reference, *number);
   return true;
-}
-
-void CopyText(Memory image, TextReference from, TextReference to) {
-  const int number = image.Get(from.number);
-  const bool shared = number == 0 || !HasTextTables(image);
-  if (!shared) StoreText(image, to.slot, StoredText(image, number));
-  SetTextNumber(image, to, shared ? number : to.slot);
 }
 
 void NormaliseTexts(Memory image) {

@@ -49,14 +49,14 @@ std::string TextName(ConstMemory image, const PredefinedTexts& predefined, int n
 int TextNumberToPosition(ConstMemory image, int number);
 std::optional<int> PositionToTextNumber(ConstMemory image, int position);
 
+// Blanks a text kept in the image that no reference holds any more.
+void ReleaseText(Memory image, int number);
 // Makes the reference hold this number, and blanks the text it held if that is now unused.
 void SetTextNumber(Memory image, TextReference reference, int number);
 // Gives the reference this text, shared where it exists already. Changes nothing and gives false
 // when that takes a user text and none is free.
 [[nodiscard]] bool SetText(Memory image, const PredefinedTexts& predefined, TextReference reference,
                            std::string_view text);
-// Gives `to` the text of `from`, which cannot fail.
-void CopyText(Memory image, TextReference from, TextReference to);
 
 // Turns numbers that name no text into 0, or moves every text into its record's slot.
 void NormaliseTexts(Memory image);

@@ -81,7 +81,7 @@ TEST(Channels, InsertStaysInsideTheBankAndTakesTheMarksAlong) {
   Poke(image, 0x042, "14131F");
   for (const int channel : {20, 31, 32}) UseChannel(image, channel);
   Poke(image, 0x080, "08");  // channel 20 in the second scan list
-  InsertChannel(image, initial, 20);
+  InsertChannel(image, initial, {}, 20);
 
   EXPECT_FALSE(ChannelInUse(image, 20) || ChannelInUse(image, 31));
   EXPECT_EQ(Hex(image, 0x56C, 3), "150500");
@@ -120,6 +120,39 @@ TEST(CodeArea, MoreDtmfMemoriesTakeTheLastTxCodes) {
   EXPECT_TRUE(DtmfCountLosesData(image, 5));
   SetDtmfCount(image, initial, 5);
   EXPECT_EQ(Hex(image, 0x3AC, 14), "FFFFFFFF000000FFFFFFFF000000");
+}
+
+TEST(CodeArea, AGivenUpTxCodeKeepsItsBytesAndOnlyTheNewMemoriesStartEmpty) {
+  const MemoryImage initial = InitialOf(kPmrMulti).record.memory;
+  MemoryImage image = BlankImage(kPmrMulti).memory;
+  SetDtmfCount(image, initial, 6);
+  UseChannel(image, 0);
+  for (const int index : {16, 17}) ASSERT_TRUE(SetText(image, {}, TxCodeText(index), "DEPOT"));
+  ASSERT_TRUE(SetText(image, {}, TxCodeText(19), "YARD"));
+  ASSERT_TRUE(SetText(image, {}, ChannelText(image, 0), "YARD"));
+  Poke(image, 0x390, "12FFFFFF000100");  // TX codes 17 and 18
+  Poke(image, 0x397, "3456FFFF00");
+  Poke(image, 0x3B2, "0123456789AB00000000000004");  // memory 6
+
+  SetDtmfCount(image, initial, 8);
+  EXPECT_EQ(Hex(image, 0x390, 8), "12FFFFFF00010034");
+  EXPECT_EQ(Hex(image, 0x398, 26), std::string(52, '0'));
+  EXPECT_EQ(Hex(image, 0x3B2, 13), "0123456789AB00000000000004");
+  EXPECT_EQ(ConstMemory(image).Get(Block{0x400, 16}), "        YARD    ");
+
+  Poke(image, 0x3A5, "111111111111111111111111FF");  // memory 7
+  SetDtmfCount(image, initial, 6);
+  EXPECT_EQ(Hex(image, 0x390, 28), "FFFFFFFF000000FFFFFFFF000000FFFFFFFF000000FFFFFFFF000000");
+  EXPECT_EQ(Hex(image, 0x3AC, 6), "1111111111FF");
+}
+
+TEST(CodeArea, AnLmrRadioHasNoTxCodesToFill) {
+  const MemoryImage initial = InitialOf(kLmrMulti).record.memory;
+  MemoryImage image = BlankImage(kLmrMulti).memory;
+  UseChannel(image, 40);
+  const MemoryImage before = image;
+  SetDtmfCount(image, initial, 6);
+  EXPECT_EQ(Hex(image, 0x100, 0x298), Hex(before, 0x100, 0x298));
 }
 
 }  // namespace

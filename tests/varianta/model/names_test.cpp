@@ -76,6 +76,23 @@ TEST(Names, EveryRecordHasItsOwnSlotInTheExtendedTables) {
   }
 }
 
+TEST(Names, AChannelWhoseTextIsBlankMovesWithoutANumber) {
+  // A blank user text, a predefined text that is blank, and the channel's own slot left blank.
+  const std::pair<ImageRecord, int> cases[] = {
+      {BlankImage(kPmrMulti), 5}, {BlankImage(kPmrMulti), 35}, {ExtendedImage(kPmrMulti), 98}};
+  const MemoryImage initial = InitialOf(kPmrMulti).record.memory;
+  for (const auto& [record, number] : cases) {
+    MemoryImage image = record.memory;
+    UseChannel(image, 1);
+    Memory(image).Set(ChannelText(image, 1).number, number);
+    MemoryImage inserted = image;
+    InsertChannel(inserted, initial, kPredefined, 1);
+    MemoryImage deleted = image;
+    DeleteChannel(deleted, initial, kPredefined, 0);
+    EXPECT_EQ(Hex(inserted, 0x131, 1) + Hex(deleted, 0x109, 1), "0000") << number;
+  }
+}
+
 // Random work on an image, beside a plain list of the names that it should then hold.
 class NameExercise {
  public:
@@ -91,11 +108,11 @@ class NameExercise {
     const auto place = names_.begin() + firstChannel_ + channel;
     switch (Pick(8)) {
       case 0:
-        InsertChannel(record_.memory, initial_.record.memory, channel);
+        InsertChannel(record_.memory, initial_.record.memory, kPredefined, channel);
         names_.insert(place, "");
         return names_.pop_back();
       case 1:
-        DeleteChannel(record_.memory, initial_.record.memory, channel);
+        DeleteChannel(record_.memory, initial_.record.memory, kPredefined, channel);
         names_.erase(place);
         return names_.push_back("");
       case 2: return Paste(channel);

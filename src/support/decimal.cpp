@@ -90,9 +90,10 @@ int LeadingInteger(std::string_view text) {
   return sign * DigitsValue(number.substr(0, number.find_first_not_of("0123456789")));
 }
 
-double LeadingReal(std::string_view text) {
+std::optional<double> LeadingReal(std::string_view text) {
   const std::string_view number =
       LeadingNumber(text.substr(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size())));
+  if (number.empty()) return std::nullopt;
   const bool negative = number.starts_with('-');
   const std::string_view magnitude = number.substr(number.starts_with('+') || negative ? 1 : 0);
   double value = 0;

@@ -23,8 +23,8 @@ std::optional<int> ParseFixedDecimal(std::string_view text, int decimals);
 int LeadingInteger(std::string_view text);
 // The number that a text begins with behind any white space, read for as long as it can go on: an
 // optional sign, digits with an optional point and more digits, and an optional exponent. Blanks
-// end it as any other character does; a text that begins with no number gives 0.
-double LeadingReal(std::string_view text);
+// end it as any other character does. Nothing when the text begins with no number.
+std::optional<double> LeadingReal(std::string_view text);
 
 // A value of 0 or more with its decimals cut off, not rounded.
 std::string FormatFixedPoint(double value, int integerWidth, int decimals, char fill = ' ');

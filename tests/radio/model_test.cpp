@@ -53,15 +53,23 @@ TEST(Frequency, SignedOnesLieOnA25KilohertzStep) {
 
 // Read as far as the number goes, a text is never refused for what follows it, nor for having none.
 TEST(Frequency, ALeadingNumberIsReadToItsEndAndToTheNearest10Hertz) {
-  const std::pair<const char*, int> channels[] = {
-      {"1 45.00000", 100000}, {" 146.0062499", 14600625}, {"900", kHighestFrequency}, {".", 0},
-      {"145.5.5", 14550000},  {"1.46e2", 14600000}};
+  const std::pair<const char*, int> channels[] = {{"1 45.00000", 100000},
+                                                  {" 146.0062499", 14600625},
+                                                  {"900", kHighestFrequency},
+                                                  {"145.5.5", 14550000},
+                                                  {"1.46e2", 14600000}};
   for (const auto& [typed, value] : channels) EXPECT_EQ(LeadingFrequency(typed), value) << typed;
 
+  EXPECT_EQ(LeadingFrequency("."), std::nullopt);
+
+  // A shown negative offset, taken as it is, keeps its value; a text with no number changes
+  // nothing.
   const std::tuple<const char*, const char*, const char*> offsets[] = {
-      {"5 45.10000", "005000", "  5.00000"}, {"- 1.50000", "000000", "  0.00000"},
-      {"-1.5 0", "801500", "- 1.50000"},     {"120", "099975", " 99.97500"},
-      {"12.5249999", "012525", " 12.52500"}, {"12.51", "021400", " 21.40000"}};
+      {"5 45.10000", "005000", "  5.00000"}, {"- 1.50000", "801500", "- 1.50000"},
+      {"-  7 5", "807000", "- 7.00000"},     {"- -1", "021400", " 21.40000"},
+      {"N", "021400", " 21.40000"},          {"-1.5 0", "801500", "- 1.50000"},
+      {"120", "099975", " 99.97500"},        {"12.5249999", "012525", " 12.52500"},
+      {"12.51", "021400", " 21.40000"}};
   for (const auto& [typed, stored, shown] : offsets) {
     auto field = Bytes("021400");
     StoreSignedFrequency(field, typed, FrequencyReading::kLeadingNumber);

@@ -61,14 +61,27 @@ TEST(Decimal, TypedTextIsANumberOrNothing) {
 }
 
 TEST(Decimal, ALeadingRealEndsWhereTheNumberCannotGoOn) {
-  const std::pair<const char*, double> cases[] = {
-      {"5 45.10000", 5}, {" \t45.1 ", 45.1},  {"-12.525", -12.525},
-      {"+7", 7},         {"- 1.50000", 0},    {"+-3", 0},
-      {".5", 0.5},       {"5.", 5},           {"1.2.3", 1.2},
-      {"2.5e2", 250},    {"1E-2x", 0.01},     {"4e+", 4},
-      {"3e 1", 3},       {"1e999", HUGE_VAL}, {"1e-999", 0},
-      {"12abc", 12},     {"I45", 0},          {".", 0},
-      {"", 0},           {"   ", 0},
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"5 45.10000", 5},
+      {" \t45.1 ", 45.1},
+      {"-12.525", -12.525},
+      {"+7", 7},
+      {".5", 0.5},
+      {"5.", 5},
+      {"1.2.3", 1.2},
+      {"2.5e2", 250},
+      {"1E-2x", 0.01},
+      {"4e+", 4},
+      {"3e 1", 3},
+      {"1e999", HUGE_VAL},
+      {"1e-999", 0},
+      {"12abc", 12},
+      {"- 1.50000", std::nullopt},
+      {"+-3", std::nullopt},
+      {"I45", std::nullopt},
+      {".", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(LeadingReal(text), value) << text;
 }

@@ -44,11 +44,27 @@ int FrequencyOfMegahertz(double megahertz) {
   return static_cast<int>(std::lround(std::clamp(megahertz, -kLimit, kLimit) * kMegahertz));
 }
 
+std::string_view SkipBlanks(std::string_view text) {
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// A signed frequency's cell shows blanks between the sign and the digits, so that the text it
+// starts from keeps its value when it is taken as it is.
+std::optional<int> ParseLeadingSignedFrequency(std::string_view text) {
+  std::string_view number = SkipBlanks(text);
+  const bool negative = number.starts_with('-');
+  if (negative || number.starts_with('+')) {
+    number = SkipBlanks(number.substr(1));
+    if (number.starts_with('-') || number.starts_with('+')) return std::nullopt;
+  }
+  const std::optional<double> megahertz = support::LeadingReal(number);
+  if (!megahertz) return std::nullopt;
+  return FrequencyOfMegahertz(negative ? -*megahertz : *megahertz);
+}
+
 // Negative for a negative number.
 std::optional<int> ParseSignedFrequency(std::string_view text, FrequencyReading reading) {
-  if (reading == FrequencyReading::kLeadingNumber) {
-    return FrequencyOfMegahertz(support::LeadingReal(text));
-  }
+  if (reading == FrequencyReading::kLeadingNumber) return ParseLeadingSignedFrequency(text);
   std::string number = support::RemoveSpaces(text);
   const bool negative = number.starts_with('-');
   if (negative || number.starts_with('+')) number.erase(0, 1);
@@ -88,8 +104,10 @@ std::optional<int> ParseFrequency(std::string_view text) {
   return std::min(*value, kHighestFrequency);
 }
 
-int LeadingFrequency(std::string_view text) {
-  return std::max(0, FrequencyOfMegahertz(support::LeadingReal(text)));
+std::optional<int> LeadingFrequency(std::string_view text) {
+  const std::optional<double> megahertz = support::LeadingReal(text);
+  if (!megahertz) return std::nullopt;
+  return std::max(0, FrequencyOfMegahertz(*megahertz));
 }
 
 std::string FormatFrequency(ConstMemory field, std::span<const int> steps) {

@@ -35,8 +35,9 @@ bool SameFrequency(support::ConstMemory a, support::ConstMemory b);
 // digits are left out; a text of anything but digits and one point is no frequency.
 std::optional<int> ParseFrequency(std::string_view text);
 // Typed megahertz read only as far as the text goes on to be a number, to the nearest 10 Hz and
-// limited to the highest frequency; a text that begins with no number, or a negative one, gives 0.
-int LeadingFrequency(std::string_view text);
+// limited to the highest frequency; a negative number gives 0. A text that begins with no number is
+// no frequency: a key typed by mistake must not set one.
+std::optional<int> LeadingFrequency(std::string_view text);
 
 // How a typed frequency is read: as ParseFrequency does, or as LeadingFrequency does.
 enum class FrequencyReading { kDigits, kLeadingNumber };

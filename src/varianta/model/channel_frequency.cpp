@@ -16,10 +16,9 @@ constexpr std::array<int, 2> kSteps{500, 625};
 std::string FrequencyText(ConstMemory field) { return radio::FormatFrequency(field, kSteps); }
 
 std::optional<int> ParseChannelFrequency(std::string_view text) {
-  if (support::Trim(text).empty()) return std::nullopt;
-  const int frequency = radio::LeadingFrequency(text);
-  const auto fits = [&](int step) { return frequency % step == 0; };
-  return std::ranges::any_of(kSteps, fits) ? std::optional(frequency) : std::nullopt;
+  const std::optional<int> frequency = radio::LeadingFrequency(text);
+  const auto fits = [&](int step) { return *frequency % step == 0; };
+  return frequency && std::ranges::any_of(kSteps, fits) ? frequency : std::nullopt;
 }
 
 bool TxFollowsRx(ConstMemory record) {

@@ -28,8 +28,8 @@ int LastShifted(ConstMemory image, int channel) {
 }
 
 std::optional<int> FrequencyOnAStep(std::string_view text) {
-  const int frequency = radio::LeadingFrequency(text);
-  return radio::FrequencyStepOffset(frequency) ? std::optional(frequency) : std::nullopt;
+  const std::optional<int> frequency = radio::LeadingFrequency(text);
+  return frequency && radio::FrequencyStepOffset(*frequency) ? frequency : std::nullopt;
 }
 
 void CopyRxToTx(Memory entry) {

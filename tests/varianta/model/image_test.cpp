@@ -94,8 +94,7 @@ TEST(Channels, FrequenciesLieExactlyOnAStep) {
   EXPECT_EQ(ParseChannelFrequency("145.00625"), 14500625);
   EXPECT_EQ(ParseChannelFrequency("1000"), 79999500);
   EXPECT_EQ(ParseChannelFrequency("145.00625 1"), 14500625);
-  EXPECT_EQ(ParseChannelFrequency("."), 0) << "no number reads as 0";
-  for (const char* text : {"145.0062", "145.0075", "145.001", "", "  "}) {
+  for (const char* text : {"145.0062", "145.0075", "145.001", "", "  ", ".", "N"}) {
     EXPECT_EQ(ParseChannelFrequency(text), std::nullopt) << text;
   }
 }

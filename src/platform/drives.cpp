@@ -4,6 +4,7 @@
 
 #include "platform/host/files.h"
 #include "platform/host/path_map.h"
+#include "platform/terminal/code_page.h"
 #include "support/text.h"
 
 namespace zarn::platform {
@@ -68,6 +69,17 @@ struct Drives::State {
     std::string extended = paths.Complete(hostPath.append(extension), current);
     const bool onlyBare = KindOf(extended) != HostKind::kFile && KindOf(bare) != HostKind::kMissing;
     return onlyBare ? bare : extended;
+  }
+
+  // A mask stays a mask, and a file that exists only without the extension gets a "." behind it.
+  std::string DosPathOf(const std::string& hostPath, bool isDirectory, std::string_view extension) {
+    const HostKind kind = KindOf(hostPath);
+    if (kind == HostKind::kDirectory || isDirectory) return MakeFullPath(RecordOf(hostPath), "");
+    if (kind == HostKind::kMissing && HasWildcards(HostName(hostPath))) {
+      return MakeFullPath(RecordOf(HostParent(hostPath)), HostName(hostPath));
+    }
+    const std::string file = PathOf(RecordOf(hostPath));
+    return extension.empty() || Contains(LastName(file), ".") ? file : file + '.';
   }
 
   support::Result<std::string, FileError> Directory(const DirRecord& directory) {
@@ -138,17 +150,28 @@ std::optional<std::string> Drives::FromHostPath(std::string_view argument,
       name.starts_with('/') || (Contains(name, "/") && !Contains(name, "\\") && !DriveOf(name));
 
   const std::string path = state_->Completed(name, extension);
-  const HostKind kind = KindOf(path);
-  if (!writtenAsHostPath && kind != HostKind::kFile) return std::nullopt;
+  if (!writtenAsHostPath && KindOf(path) != HostKind::kFile) return std::nullopt;
+  return state_->DosPathOf(path, name.ends_with('/'), extension);
+}
 
-  if (kind == HostKind::kDirectory || name.ends_with('/')) {
-    return MakeFullPath(state_->RecordOf(path), "");
+// A text typed into a box is never an option word.
+std::optional<std::string> Drives::FromTypedPath(std::string_view text, const DirRecord& directory,
+                                                 std::string_view extension) {
+  std::string hostPath = ToUtf8(text);
+  if (!text.starts_with('/')) {
+    const auto letter = std::ranges::find_if(text, [](char c) { return (c & 0x80) != 0; });
+    if (letter == text.end()) return std::nullopt;
+    const std::size_t start = text.find_last_of("\\/:", letter - text.begin()) + 1;
+    const DirRecord front = SplitFileArgument(text.substr(0, start), directory.drive).directory;
+    const auto from = state_->Directory(directory);
+    const auto frontPath = from ? state_->paths.ToHost(PathOf(front), *from) : from;
+    if (!frontPath) return std::nullopt;
+    std::string rest = ToUtf8(text.substr(start));
+    std::ranges::replace(rest, '\\', '/');
+    hostPath = JoinHostPath(*frontPath, rest);
   }
-  if (kind == HostKind::kMissing && HasWildcards(HostName(path))) {
-    return MakeFullPath(state_->RecordOf(HostParent(path)), HostName(path));
-  }
-  const std::string file = PathOf(state_->RecordOf(path));
-  return extension.empty() || Contains(LastName(file), ".") ? file : file + '.';
+  return state_->DosPathOf(state_->Completed(hostPath, extension), hostPath.ends_with('/'),
+                           extension);
 }
 
 support::Result<std::string, FileError> Drives::ToHostPath(std::string_view path) {

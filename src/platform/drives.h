@@ -69,6 +69,12 @@ class Drives {
   // therefore ends in ".", and a directory's in "\". A mask stays a mask.
   std::optional<std::string> FromHostPath(std::string_view argument,
                                           std::string_view extension = {});
+  // The same for a text typed on the screen, in its code page, that is a host path: one that
+  // begins with "/", or one that holds a character of the code page's upper half, which no DOS
+  // name has. From the name with that character on, it is a host path relative to the DOS
+  // directory in front of it, and that relative to the given one. Nothing for any other text.
+  std::optional<std::string> FromTypedPath(std::string_view text, const DirRecord& directory,
+                                           std::string_view extension);
   support::Result<std::string, FileError> ToHostPath(std::string_view path);
 
   // False for a directory and for a device. "X.EXE" names the program X.

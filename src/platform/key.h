@@ -31,6 +31,9 @@ enum : KeyCode {
   kInsert = 0x5200,
   kDelete = 0x5300,
   kAltF4 = 0x6B00,
+  // A character that the code page lacks, which no PC could have typed: where text is typed it
+  // is refused with a message, elsewhere it does nothing.
+  kForeign = 0xFF00,
 };
 }  // namespace key
 

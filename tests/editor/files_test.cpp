@@ -104,6 +104,31 @@ TEST_F(Files, ADeepDirectoryWithLongNamesWorksToo) {
   EXPECT_EQ(Home().Read(deep + "FLEET.ST3"), BoardFile());
 }
 
+// The keys come in the screen's code page, "\204" being ä, "\224" ö, "\201" ü and "\341" ß; the
+// host spells its names in UTF-8.
+TEST_F(Files, ATypedPathKeepsTheLettersOfTheScreen) {
+  Home().Write("Mäßig/Größe.ST2", BoardFile());
+  Open();
+  const std::string folder = Home().Path() + "/M\204\341ig/";
+  pc_.Type("<A-f>l" + folder + "Gr\224\341e");
+  EXPECT_THAT(pc_.Row(6), HasSubstr("/M\204\341ig/Gr\224\341e"));
+  pc_.Type("<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Loading completed: "));
+  EXPECT_EQ(pc_.CellText(), "407");
+
+  pc_.Type("5<Enter><A-f>s" + folder + "Neu Gr\224\341e<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: "));
+  // A name alone, or a relative path, is taken in the data directory.
+  pc_.Type("6<Enter><A-f>sK\201hl<Enter>");
+  pc_.Type("<A-f>l\201ber/Gr\224\341e<Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rdirerr"));
+  pc_.Type("K\201hler<Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rfnerr"));
+  pc_.Type("neu gr\224\341e<Enter>");
+  EXPECT_EQ(pc_.CellText(), "5");
+  EXPECT_THAT(Home().Names("Mäßig"), ElementsAre("Größe.ST2", "Kühl.ST2", "Neu Größe.ST2"));
+}
+
 TEST_F(Files, EveryRowReachesThePrinterAndAFailureIsReported) {
   Open();
   pc_.Type("<A-p>a");

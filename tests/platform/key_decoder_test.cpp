@@ -37,7 +37,7 @@ std::string Decode(std::string_view bytes, std::size_t pieceLength) {
 TEST(KeyDecoderTest, KnowsTheSequencesWhetherTheyComeWholeOrInPieces) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"a\n\r\x7F\b\x13", "61 D D 8 8 13"},
-      {"é€\xFF\xC3z", "82 7A"},
+      {"é€\xFF\xC3z", "82 FF00 7A"},
       {"\033[A\033OB\033[1;2C\033[1;2D", "4800 5000 4D00s 4B00s"},
       {"\033[H\033OH\033[1~\033[2~\033[3;2~\033[5~\033[6~", "4700 4700 4700 5200 5300s 4900 5100"},
       {"\033OP\033[11~\033[[A\033[19~\033[20~\033[1;2P", "3B00 3B00 3B00 4200 4300 5400s"},

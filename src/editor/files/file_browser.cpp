@@ -37,7 +37,8 @@ std::string NameText(const std::string& name) {
 }  // namespace
 
 bool IsNameCharacter(const TextFile& texts, platform::KeyCode code) {
-  return Field{.characters = CharClass::kLetterOrDigit, .extra = texts.Text("DchrF")}.Accepts(code);
+  const Field name{.characters = CharClass::kHostName, .extra = texts.Text("DchrF")};
+  return name.Accepts(code) || code == platform::key::kForeign;
 }
 
 FileBrowser::FileBrowser(Environment& environment, const Document& document, DataFiles& files,

@@ -16,7 +16,8 @@ namespace zarn::editor {
 
 using FileAction = std::function<void(const std::string& name)>;
 
-// True for a key that may stand in a file's name or path.
+// True for a key that may stand in a file's name or path, and for a character that the screen
+// lacks, which the name's field then refuses.
 bool IsNameCharacter(const TextFile& texts, platform::KeyCode code);
 
 class FileBrowser {

@@ -66,13 +66,11 @@ void FileNameBox::Edit(const Cell& cell) {
   // The name alone means the same as a path that does not fit the field.
   std::string text = files_.PathOf(name_);
   if (Count(text) >= kWidth) text = name_;
-  const Field field{kWidth, CharClass::kLetterOrDigit, tools_.texts.Text("DchrF"), text,
-                    Count(text)};
+  const Field field{kWidth, CharClass::kHostName, tools_.texts.Text("DchrF"), text, Count(text)};
   if (const auto typed = tools_.lineEditor.EditField(cell.sheet, field, cell.key)) {
-    // A host's path may hold long names and blanks.
+    // A host's path may hold long names, blanks and letters that no DOS name has.
     const std::string trimmed = support::Trim(*typed);
-    const auto hostPath =
-        trimmed.starts_with('/') ? drives_.FromHostPath(trimmed, files_.Extension()) : std::nullopt;
+    const auto hostPath = drives_.FromTypedPath(trimmed, files_.Directory(), files_.Extension());
     Take(hostPath.value_or(support::RemoveSpaces(trimmed)));
   } else {
     tools_.control.PostBack();

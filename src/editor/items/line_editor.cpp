@@ -14,6 +14,9 @@ namespace key = platform::key;
 using platform::KeyCode;
 using support::Count;
 
+constexpr KeyCode kUpperHalf = 0x80;
+constexpr KeyCode kLastCharacter = 0xFF;
+
 bool InClass(KeyCode code, CharClass characters) {
   const bool letterOrDigit = support::IsLetter(code) || support::IsDigit(code);
   switch (characters) {
@@ -22,6 +25,8 @@ bool InClass(KeyCode code, CharClass characters) {
     case CharClass::kDecimal: return support::IsDigit(code) || code == '.';
     case CharClass::kName: return letterOrDigit || code == '_';
     case CharClass::kPrintable: return support::IsPrintable(code);
+    case CharClass::kHostName:
+      return letterOrDigit || (code >= kUpperHalf && code <= kLastCharacter);
   }
   return false;
 }
@@ -140,10 +145,13 @@ std::optional<std::string> LineEditor::EditField(Sheet& sheet, const Field& fiel
     screen_.RefreshScreen();
   };
 
-  KeyCode code = field.Accepts(firstKey) ? firstKey : +key::kNone;
+  const bool typed = field.Accepts(firstKey) || firstKey == key::kForeign;
+  KeyCode code = typed ? firstKey : +key::kNone;
   while (code != key::kEnter && code != key::kEscape) {
     if (code == key::kSpace || field.Accepts(code)) {
       line.Type(static_cast<char>(code), inserting_);
+    } else if (code == key::kForeign) {
+      refuseForeign_();
     } else if (code == key::kInsert) {
       inserting_ = !inserting_;
     } else if (field.programmable && (code == key::kPageUp || code == key::kPageDown)) {

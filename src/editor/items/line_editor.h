@@ -20,6 +20,7 @@ enum class CharClass {
   kDecimal,  // a digit or "."
   kName,     // a letter, a digit or "_"
   kPrintable,
+  kHostName,  // a letter, a digit or any character of the code page's upper half
 };
 
 struct Field {
@@ -46,14 +47,17 @@ std::string FormatNameForDisplay(std::string_view name);
 
 class LineEditor {
  public:
-  // `opensMenu` tells whether an Alt key opens a menu of the bar.
+  // `opensMenu` tells whether an Alt key opens a menu of the bar. `refuseForeign` tells the user
+  // that a character which the screen cannot show was not typed.
   LineEditor(screen::Keyboard& keyboard, screen::Screen& screen, Sheets& sheets,
-             const TextFile& texts, std::function<bool(platform::KeyCode)> opensMenu)
+             const TextFile& texts, std::function<bool(platform::KeyCode)> opensMenu,
+             std::function<void()> refuseForeign)
       : keyboard_(keyboard),
         screen_(screen),
         sheets_(sheets),
         texts_(texts),
-        opensMenu_(std::move(opensMenu)) {}
+        opensMenu_(std::move(opensMenu)),
+        refuseForeign_(std::move(refuseForeign)) {}
 
   // Edits until Enter, and gives the text filled to the field's width; nothing after Esc. A first
   // key that the field accepts replaces the text; any other only opens the field. Alt ends the
@@ -69,6 +73,7 @@ class LineEditor {
   Sheets& sheets_;
   const TextFile& texts_;
   std::function<bool(platform::KeyCode)> opensMenu_;
+  std::function<void()> refuseForeign_;
   bool inserting_ = true;
 };
 

@@ -50,6 +50,18 @@ std::string ToTerminalText(std::string_view text) {
   return shown;
 }
 
+std::string ToUtf8(std::string_view text) {
+  std::string spelt;
+  for (const char c : text) {
+    if (static_cast<std::uint8_t>(c) < kUpperHalf) {
+      spelt += c;
+    } else {
+      AppendGlyph(spelt, c);
+    }
+  }
+  return spelt;
+}
+
 std::optional<std::uint8_t> ToCodePage(char32_t codePoint) {
   if (codePoint < kUpperHalf) return codePoint;
   for (std::size_t i = 0; i < kUpperGlyphs.size(); ++i) {

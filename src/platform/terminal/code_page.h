@@ -13,6 +13,10 @@ void AppendGlyph(std::string& text, std::uint8_t character);
 // The same for a text whose CR and LF are to move the cursor.
 std::string ToTerminalText(std::string_view text);
 
+// ASCII stays as it is, and the upper half becomes its letters and signs in UTF-8: the host's
+// spelling of a text that was typed on the screen.
+std::string ToUtf8(std::string_view text);
+
 // ASCII stays as it is. Nothing for a character that a PC keyboard cannot type.
 std::optional<std::uint8_t> ToCodePage(char32_t codePoint);
 

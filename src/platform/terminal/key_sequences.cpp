@@ -21,6 +21,11 @@ constexpr KeyCode kCtrlF1 = 0x5E00;
 constexpr KeyCode kAltF1 = 0x6800;
 constexpr KeyCode kScanCodeStep = 0x100;
 constexpr char32_t kRubOut = 127;
+constexpr char32_t kFirstGraphic = 0xA0;  // below it are the control codes
+// The kitty protocol numbers the keys without a character, such as Caps Lock, in this area.
+constexpr char32_t kPrivateUseFirst = 0xE000;
+constexpr char32_t kPrivateUseLast = 0xF8FF;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 constexpr KeyCode F(int number, KeyCode first = key::kF1) {
   return first + (number - 1) * kScanCodeStep;
@@ -136,7 +141,11 @@ std::optional<InputEvent> NumberedCharacterEvent(const Report& report) {
 std::optional<InputEvent> CharacterEvent(char32_t codePoint, ShiftFlags flags) {
   if (codePoint == kRubOut) return KeyPress{key::kBackspace, flags};
   if (codePoint == '\n') return KeyPress{key::kEnter, flags};
-  const std::uint8_t character = ToCodePage(codePoint).value_or(0);
+  const std::optional<std::uint8_t> inCodePage = ToCodePage(codePoint);
+  const bool privateUse = codePoint >= kPrivateUseFirst && codePoint <= kPrivateUseLast;
+  const bool graphic = codePoint >= kFirstGraphic && codePoint <= kLastCodePoint && !privateUse;
+  if (!inCodePage && graphic) return KeyPress{key::kForeign, flags};
+  const std::uint8_t character = inCodePage.value_or(0);
   if (character == 0) return std::nullopt;
 
   const KeyCode altKey = AltKey(static_cast<char>(character));

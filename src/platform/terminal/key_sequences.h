@@ -12,7 +12,8 @@ namespace zarn::platform {
 // A key, or the modifiers that are down from now on.
 using InputEvent = std::variant<KeyPress, ShiftFlags>;
 
-// These give nothing for what the PC has no key for, and for the release of a key.
+// These give nothing for what the PC has no key for, and for the release of a key. A character
+// that the code page lacks is key::kForeign.
 std::optional<InputEvent> CharacterEvent(char32_t codePoint, ShiftFlags flags = {});
 // ESC [ or ESC O, the parameters, and the final character.
 std::optional<InputEvent> SequenceEvent(std::string_view parameters, char final);

@@ -22,6 +22,12 @@ class ScriptedEditor : public ScriptedPc {
   // Starts the editor and lets its opening screen pass.
   template <class EditorProgram>
   void Open(std::vector<std::string> arguments = {}) {
+    Launch<EditorProgram>(std::move(arguments));
+    if (!ExitStatus()) Wait(std::chrono::seconds(3));
+  }
+  // Starts the editor, whose opening screen then shows.
+  template <class EditorProgram>
+  void Launch(std::vector<std::string> arguments = {}) {
     Start(
         [this](const platform::FullScreenPc& pc, platform::Arguments words) {
           EditorProgram program(pc, words);
@@ -29,7 +35,6 @@ class ScriptedEditor : public ScriptedPc {
           return program.editor.Run(program.transfer);
         },
         std::move(arguments));
-    if (!ExitStatus()) Wait(std::chrono::seconds(3));
   }
 
   // These hold only while the editor runs.

@@ -180,5 +180,18 @@ TEST(TrunkStart, RunsOnWithoutItsInitialFile) {
   EXPECT_TRUE(pc.Programs().spawned.empty());
 }
 
+// The box comes once, after the opening screen, also when a file named at start could not be
+// loaded for want of the initial file.
+TEST(TrunkStart, ShowsAMissingInitialFileOnce) {
+  harness::ScriptedEditor pc({"XK7710.OVL"});
+  pc.StartDir().Write("FLEET.ST2", "");
+  pc.Launch<Program>({"FLEET"});
+  EXPECT_FALSE(pc.ShowsBox("Einierr"));
+  pc.Wait(std::chrono::seconds(3));
+  EXPECT_TRUE(pc.ShowsBox("Einierr"));
+  pc.Type("<Enter>");
+  EXPECT_FALSE(pc.ShowsBox("Einierr"));
+}
+
 }  // namespace
 }  // namespace zarn::trunk

@@ -30,7 +30,7 @@ void DataFiles::LoadAtStart(const platform::FileArgument& file) {
   const std::optional<DirRecord> directory = Resolve(file.directory);
   if (!directory) return parts_.messages.Show("Rdirerr");
   directory_ = *directory;
-  if (!file.name.empty()) LoadFileAction(file.name);
+  if (!file.name.empty()) LoadFileAction(file.name, true);
 }
 
 void DataFiles::LoadFileMenu(const std::string& name) {
@@ -52,7 +52,7 @@ void DataFiles::DeleteFileMenu(const std::string& name, Action afterwards) {
   });
 }
 
-void DataFiles::LoadFileAction(const std::string& name) {
+void DataFiles::LoadFileAction(const std::string& name, bool atStart) {
   const std::string path = PathOf(name);
   if (!parts_.drives.FileExists(path)) return parts_.messages.Show("Rfnerr");
   parts_.messages.Show("Rwait");
@@ -64,6 +64,10 @@ void DataFiles::LoadFileAction(const std::string& name) {
     return parts_.messages.ShowFailure(tooLarge ? parts_.document.DamagedFile() : Report{"Rfrerr"});
   }
   if (const Failure failure = parts_.document.Load(*contents)) {
+    // The start ends with that box by itself.
+    if (atStart && failure->box == "Einierr" && !parts_.document.HasInitialImage()) {
+      return parts_.messages.Clear();
+    }
     return parts_.messages.ShowFailure(failure->Or("Rfrerr"));
   }
   Completed(" Loading completed: %s", name);

@@ -38,6 +38,7 @@ class DataFiles {
   void SetDirectory(platform::DirRecord directory) { directory_ = std::move(directory); }
 
   // The file named on the command line: it is the current one even when it does not exist yet.
+  // When it is not loaded for want of the initial image, the box at the end of the start tells.
   void LoadAtStart(const platform::FileArgument& file);
 
   // These ask first when something would be lost.
@@ -46,7 +47,7 @@ class DataFiles {
   void DeleteFileMenu(const std::string& name, Action afterwards);
 
  private:
-  void LoadFileAction(const std::string& name);
+  void LoadFileAction(const std::string& name, bool atStart = false);
   void SaveFileAction(const std::string& name);
   void Completed(std::string_view format, const std::string& name);
 

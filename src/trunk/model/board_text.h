@@ -17,7 +17,7 @@ enum class LoadFault {
   kBadLine,       // too short, too long, or not hexadecimal
   kErrorReport,   // a transfer program left a report in place of the data
   kExtraLines,    // more than the board or the initial file has
-  kMissingLines,  // fewer than the initial file has
+  kMissingLines,  // fewer than the initial file, or than the board, has
 };
 
 struct LoadFailure {
@@ -32,7 +32,7 @@ struct BoardText {
   std::optional<LoadFailure> failure;
 };
 
-// Takes the bytes as they stand, as is right for the initial file.
+// Takes the bytes as they stand.
 BoardText ParseBoardText(std::string_view text);
 
 // The initial file is good only when it holds every line of the board: from a shorter one the

@@ -10,7 +10,6 @@ namespace zarn {
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
 
 struct EditorCase {
   const char* program;
@@ -41,7 +40,6 @@ TEST_P(MissingDevice, IsNamedWithItsPort) {
 }
 
 constexpr const char* kFailed = "The transfer failed. The data on the screen are unchanged.";
-constexpr const char* kBoardFailed = kFailed;
 
 INSTANTIATE_TEST_SUITE_P(
     , MissingDevice,
@@ -52,27 +50,26 @@ INSTANTIATE_TEST_SUITE_P(
                         "The radio could NOT be written. Check the connection and write "
                         "again.",
                         "The radio could not be read. The data on the screen are unchanged."},
-                    EditorCase{"XK7710", kBoardFailed, kBoardFailed}));
+                    EditorCase{"XK7710", kFailed, kFailed}));
+
+struct Job {
+  const char* keys;
+  const char* message;  // what the message line says then
+};
 
 struct TransferCase {
   const char* program;
   const char* transferProgram;
   const char* failure;  // what it leaves in the file that it is given first
-  const char* jobs;     // of the Clone menu
+  std::vector<Job> jobs;
 };
 
 void PrintTo(const TransferCase& editor, std::ostream* out) { *out << editor.program; }
 
-// Neither a write nor the cable need be to blame.
-void ExpectTrueOfAnyTransfer(const std::string& messageLine) {
-  EXPECT_THAT(messageLine, HasSubstr("The data on the screen are unchanged."));
-  EXPECT_THAT(messageLine, Not(testing::ContainsRegex("[Ww]rit|cable")));
-}
-
 class FailedTransfer : public testing::TestWithParam<TransferCase> {};
 
 // "The transfer failed" follows reads, information and transfers that never started as much as
-// writes, so it speaks of no write.
+// writes, so it blames neither a write nor the cable.
 TEST_P(FailedTransfer, IsTrueOfEveryJob) {
   const TransferCase& editor = GetParam();
   harness::EditorSession session(editor.program);
@@ -86,28 +83,52 @@ TEST_P(FailedTransfer, IsTrueOfEveryJob) {
                       editor.failure));
   std::filesystem::permissions(session.ProgramDir().Path(editor.transferProgram),
                                std::filesystem::perms::owner_all);
-  session.Start();
-  const harness::TerminalEmulator& screen = session.Terminal().Screen();
-  for (const char job : std::string_view(editor.jobs)) {
-    session.Expect(std::string("<A-c>") + job, "The transfer failed");
-    ExpectTrueOfAnyTransfer(screen.Row(23));
-    session.Terminal().Type("<Enter>");
-  }
-
-  // An exchange file that cannot be made: the transfer did not start.
   const std::string exchangeFile = session.ProgramDir().Path(
       std::string(editor.program) + (editor.program == std::string("XK7710") ? ".STT" : ".ZCT"));
-  std::filesystem::remove(exchangeFile);
-  std::filesystem::create_directory(exchangeFile);
-  session.Expect("<A-c>r", "The transfer was not started");
-  ExpectTrueOfAnyTransfer(screen.Row(23));
+  session.Start();
+  const harness::TerminalEmulator& screen = session.Terminal().Screen();
+  for (const Job& job : editor.jobs) {
+    // An exchange file that cannot be made: the transfer does not start.
+    if (job.keys == std::string("not started")) {
+      std::filesystem::remove(exchangeFile);
+      std::filesystem::create_directory(exchangeFile);
+      session.Expect("<A-c>r", "The transfer was not started");
+    } else {
+      session.Expect(job.keys, "The transfer failed");
+    }
+    session.Terminal().Settle();
+    const std::string line = screen.Row(23);
+    EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[Ww]rit|cable"))) << job.keys;
+    if (*job.message == '\0') {
+      EXPECT_EQ(line.find_first_not_of(' '), line.find("ZARN")) << job.keys << ": " << line;
+    } else {
+      EXPECT_THAT(line, HasSubstr(job.message)) << job.keys;
+    }
+    // Up takes the message away.
+    session.Terminal().Type("<Enter><Up>");
+    ASSERT_TRUE(session.Terminal().WaitUntil([&screen] {
+      return screen.Row(23).find_first_not_of(' ') == screen.Row(23).find("ZARN");
+    }));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailedTransfer,
-                         testing::Values(TransferCase{"RPT4350", "RPT4350C", "*083 Error", "ri"},
-                                         TransferCase{"XK5530B", "XK5530CL", "*083 Error", "ri"},
-                                         TransferCase{"XK5530A", "XK5530CL", "*083 Error", "ri"},
-                                         TransferCase{"XK7710", "XK7710ST", "83??10", "r"}));
+constexpr Job kRead{"<A-c>r", kFailed};
+constexpr Job kInformation{"<A-c>i", kFailed};
+constexpr Job kNotStarted{"not started", kFailed};
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailedTransfer,
+    testing::Values(
+        TransferCase{"RPT4350", "RPT4350C", "*083 Error", {kRead, kInformation, kNotStarted}},
+        TransferCase{"XK5530B", "XK5530CL", "*083 Error", {kRead, kInformation, kNotStarted}},
+        TransferCase{
+            "XK5530A",
+            "XK5530CL",
+            "*083 Error",
+            {{"<A-c>i", ""},
+             {"<A-c>r", "The radio could not be read. The data on the screen are unchanged."},
+             kNotStarted}},
+        TransferCase{"XK7710", "XK7710ST", "83??10", {kRead, kNotStarted}}));
 
 class MissingInitialFile : public testing::TestWithParam<const char*> {};
 

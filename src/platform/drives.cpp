@@ -44,12 +44,15 @@ void DropTextMarks(std::string& text) {
   text.resize(kept);
 }
 
-// A word that begins with "/" is a host path only when the host has its first name, such as
-// "/home" or "/tmp". How the rest looks does not count: "/I/tmp/X.STT", "/ISUB/S.TXT" beside a
-// directory SUB, "/C1:9600,N,8,1" and "/" are option words.
-bool IsRootedPath(std::string_view argument) {
+// A word that begins with "/" is a host path when the host has its first name, such as "/home" or
+// "/tmp". How the rest looks does not count: "/I/tmp/X.STT", "/ISUB/S.TXT" beside a directory SUB,
+// "/C1:9600,N,8,1" and "/" are option words. Only a word that ends in the data files' extension
+// is a path by its look: the editor then says that its directory is not found, where its letters
+// read as options would read the radio or choose another port.
+bool IsRootedPath(std::string_view argument, std::string_view extension) {
   const std::string top(argument.substr(0, argument.find('/', 1)));
-  return top.size() > 1 && IsHostEntry(top);
+  if (top.size() > 1 && IsHostEntry(top)) return true;
+  return !extension.empty() && HasExtension(argument, extension);
 }
 
 }  // namespace
@@ -145,7 +148,7 @@ std::optional<std::string> Drives::FromHostPath(std::string_view argument,
                                                 std::string_view extension) {
   const std::string name(argument);
   if (name.empty() || name.starts_with('-')) return std::nullopt;
-  if (name.starts_with('/') && !IsRootedPath(name)) return std::nullopt;
+  if (name.starts_with('/') && !IsRootedPath(name, extension)) return std::nullopt;
   const bool writtenAsHostPath =
       name.starts_with('/') || (Contains(name, "/") && !Contains(name, "\\") && !DriveOf(name));
 

@@ -63,7 +63,8 @@ class Drives {
 
   // The DOS path for a command-line argument that is written as a host path, or that is the
   // host's name of an existing file. Nothing for any other argument, such as "/CP2" or "A:DATA":
-  // one that begins with "/" is a host path only when the host has its first name, as "/tmp".
+  // one that begins with "/" is a host path only when the host has its first name, as "/tmp", or
+  // when it ends in the extension.
   // A name without an extension is given this one (".ZCF") before it is shortened: added to an
   // alias afterwards, it could name another file. Where only the bare name exists, a file's path
   // therefore ends in ".", and a directory's in "\". A mask stays a mask.

@@ -104,6 +104,9 @@ TEST_F(DrivesTest, TellsHostPathsFromOptionWords) {
         "/ISUB/S.TXT", "/JI1705,0000", "A:DATA", "DATA\\X.ZCF", "NEW.ZCF"}) {
     EXPECT_EQ(drives_.FromHostPath(word, ".ZCF"), std::nullopt) << word;
   }
+  // A mistyped path of a data file would otherwise read the radio, or choose another port.
+  EXPECT_EQ(drives_.FromHostPath("/NOWHERE/COPY-P2.ZCF", ".ZCF"), "C:\\NOWHERE\\COPY-P2.ZCF");
+  EXPECT_EQ(drives_.FromHostPath("/NOWHERE/COPY-P2.ZCF"), std::nullopt);
 
   home_.Write("Fleet Records/county-vans.zcf", "old");
   const auto existing = drives_.FromHostPath(home_.Path("Fleet Records/county-vans"), ".ZCF");

@@ -59,7 +59,10 @@ TEST(KeyboardSystem, ACursorKeyWhoseBytesComeApartIsStillOneKey) {
   session.Start();
   session.Expect("<A-f>lXY", "XY");
   session.Terminal().SendBytes("\033");
+  const auto sent = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(40ms);
+  // The editor waits 50 ms: a machine too busy to keep the gap would test nothing.
+  if (std::chrono::steady_clock::now() - sent > 45ms) GTEST_SKIP() << "the gap was not kept";
   session.Terminal().SendBytes("[D");
   session.Expect("Z", "XZY");
   EXPECT_TRUE(session.Terminal().Screen().Shows("File Name (Load)"));

@@ -28,17 +28,17 @@ constexpr DataSheet kPmrSheets[] = {
     {sheet::kScanLists, 'S'}, {sheet::kRxCodes, 'R'}, {sheet::kTxCodes, 'T'},
     {sheet::kUserTones, 'U'}, {sheet::kCommon, 'C'},  {sheet::kMaker, 'V'}};
 
-// The panel shows the characters of 128 and above that the paper leaves out.
-std::string PanelComment(ConstMemory image) {
-  std::string comment = image.Get(kComment);
+// The panel shows the characters of 128 and above that the paper leaves out; only the control
+// characters become blanks.
+std::string PanelText(std::string text) {
   std::ranges::replace_if(
-      comment, [](char c) { return static_cast<unsigned char>(c) < 32; }, ' ');
-  return screen::EscapeMarkup(comment);
+      text, [](char c) { return static_cast<unsigned char>(c) < 32; }, ' ');
+  return screen::EscapeMarkup(text);
 }
 
 std::string ExtendedLabel(ConstMemory image) {
   if (ExtendedTextState(image) == ExtendedText::kAbsent) return {};
-  return "[" + screen::EscapeMarkup(support::PrintableText(image.Get(kExtendedLabel))) + "]";
+  return "[" + PanelText(image.Get(kExtendedLabel)) + "]";
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ std::vector<editor::SheetOrderEntry> Presentation::SheetOrderList() const {
 
 std::vector<std::string> Presentation::StatusLines() const {
   return {VersionLine(), ModelLine(ExtendedLabel(image_)),
-          support::Format(Texts().TextLine("version", 2), PanelComment(image_))};
+          support::Format(Texts().TextLine("version", 2), PanelText(image_.Get(kComment)))};
 }
 
 std::optional<int> Presentation::ItemHintPage(editor::ItemId id) const {

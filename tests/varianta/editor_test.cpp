@@ -14,6 +14,7 @@ namespace zarn::varianta {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 struct KeyCase {
@@ -294,6 +295,13 @@ TEST_F(EditionA, ThePanelShowsTheCommentsOwnCharactersAndThePaperPlainOnes) {
   EXPECT_THAT(pc_.Row(3), StartsWith(" Dock \xB0\x7F`\xE9 "));
   pc_.Type("<A-p>c");
   EXPECT_THAT(pc_.StartDir().Read("PRINTER.TXT"), StartsWith("TEST.ZCF (PMR) Dock  \x7F`  "));
+}
+
+TEST_F(EditionA, ThePanelShowsTheLabelOfTheExtendedTextsOwnCharacters) {
+  ImageRecord record = ExtendedImage(kPmrMulti);
+  Memory(record.memory).Set(kExtendedLabel, std::string_view("Lab\x01\xB0\xE9z         "));
+  Open(record);
+  EXPECT_THAT(pc_.Row(2), HasSubstr("[Lab \xB0\xE9z         ]"));
 }
 
 TEST_F(EditionA, TheMakerWritesAnUnknownRadioAndLaterSavesStillLoad) {

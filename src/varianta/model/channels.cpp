@@ -1,7 +1,6 @@
 #include "varianta/model/channels.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "radio/model/channel_shift.h"
 #include "varianta/model/records.h"
@@ -22,11 +21,14 @@ void StoreSettings(Memory image, int channel, std::string_view record, int scanL
   variant::SetChannelPlaneValue(image.Sub(kScanListPlanes.All()), channel, scanLists);
 }
 
-// As a paste of its own, so that the text goes by its characters and a blank one by none. The
-// characters of a moved text always find a number again: their own, or the channel's slot.
+// As a paste of its own, so that the text goes by its characters and a blank one by none. A text
+// that finds no number again, as a user text in a Simple radio that was never normalised, stays
+// behind: the channel moves all the same.
 void MoveChannel(Memory image, const PredefinedTexts& predefined, int from, int to) {
-  std::ignore =
-      PasteChannelFromClip(image, predefined, to, CopyChannelToClip(image, predefined, from));
+  const ClipSlot slot = CopyChannelToClip(image, predefined, from);
+  if (PasteChannelFromClip(image, predefined, to, slot) == PasteResult::kDone) return;
+  StoreSettings(image, to, slot.record, slot.scanLists);
+  SetTextNumber(image, ChannelText(image, to), 0);
 }
 
 radio::ChannelShift ShiftOf(Memory image, ConstMemory initial, const PredefinedTexts& predefined) {

@@ -93,6 +93,19 @@ TEST(Names, AChannelWhoseTextIsBlankMovesWithoutANumber) {
   }
 }
 
+// A Simple radio has no user texts, so a number of one finds no text again: the channel still
+// moves, without a text.
+TEST(Names, AChannelWhoseTextFindsNoNumberStillMovesWithoutIt) {
+  MemoryImage image = BlankImage(kPmrSimple).memory;
+  const MemoryImage initial = InitialOf(kPmrSimple).record.memory;
+  UseChannel(image, 1);
+  Memory(image).Set(ChannelText(image, 1).number, 5);
+  const std::string record = ConstMemory(image).Get(ChannelRecordAt(image, 1));
+  InsertChannel(image, initial, kPredefined, 1);
+  EXPECT_EQ(ConstMemory(image).Get(ChannelRecordAt(image, 2)).substr(0, 9), record.substr(0, 9));
+  EXPECT_EQ(ConstMemory(image).Get(ChannelText(image, 2).number), 0);
+}
+
 // Random work on an image, beside a plain list of the names that it should then hold.
 class NameExercise {
  public:

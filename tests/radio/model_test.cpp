@@ -51,7 +51,8 @@ TEST(Frequency, SignedOnesLieOnA25KilohertzStep) {
   EXPECT_EQ(FormatSignedFrequency(Bytes("045130")), std::nullopt);
 }
 
-// Read as far as the number goes, a text is never refused for what follows it, nor for having none.
+// Read as far as the number goes, a text is never refused for what follows it; one that begins
+// with no number is no frequency.
 TEST(Frequency, ALeadingNumberIsReadToItsEndAndToTheNearest10Hertz) {
   const std::pair<const char*, int> channels[] = {{"1 45.00000", 100000},
                                                   {" 146.0062499", 14600625},

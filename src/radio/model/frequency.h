@@ -39,7 +39,8 @@ std::optional<int> ParseFrequency(std::string_view text);
 // no frequency: a key typed by mistake must not set one.
 std::optional<int> LeadingFrequency(std::string_view text);
 
-// How a typed frequency is read: as ParseFrequency does, or as LeadingFrequency does.
+// How a typed frequency is read: as ParseFrequency does, or as LeadingFrequency does, with a sign
+// in front that blanks may part from the digits.
 enum class FrequencyReading { kDigits, kLeadingNumber };
 
 constexpr std::string_view kOffStepMark = "**";

@@ -64,9 +64,10 @@ void Startup::OpenScreen() {
 
   environment.scheduler.AddTask([this] { return panels_.StatusPanelTask(); });
   environment.scheduler.AddTask([this] { return panels_.HintPanelTask(); });
+  // The rows out of view come after those in view, a row a cycle, so that keys are taken between.
   environment.scheduler.AddTask([&sheets = editor_.sheets] {
     sheets.RefreshQueuedRows();
-    return Activity::kIdle;
+    return sheets.FillRows() ? Activity::kBusy : Activity::kIdle;
   });
   opening_.Show();
 }

@@ -204,7 +204,10 @@ void SheetWindows::SetHighlight(std::optional<Point> cell) {
 bool SheetWindows::DrawQueuedRows() {
   const int first = main_->View().y;
   const int end = std::min(first + spec_.visible.height, spec_.shape.rows);
-  const int width = main_->View().x + spec_.visible.width;
+  // While the sheet is being filled, a row in view is drawn beyond the view as well, so that the
+  // filling can pass over it.
+  const bool filling = unfilled_ < spec_.shape.rows;
+  const int width = filling ? offsets_.back() : main_->View().x + spec_.visible.width;
   bool drawn = false;
   for (int row = first; row < end; ++row) {
     if (drawnWidths_[row] >= width) continue;
@@ -212,6 +215,16 @@ bool SheetWindows::DrawQueuedRows() {
     drawn = true;
   }
   return drawn;
+}
+
+bool SheetWindows::FillNextRow() {
+  while (unfilled_ < spec_.shape.rows) {
+    const int row = unfilled_++;
+    if (drawnWidths_[row] >= offsets_.back()) continue;
+    DrawRow(row, offsets_.back());
+    return true;
+  }
+  return false;
 }
 
 void SheetWindows::DrawRow(int row, int width) {

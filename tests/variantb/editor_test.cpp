@@ -130,7 +130,8 @@ TEST(EditionB, EveryChannelRowIsDrawnWhenTheSheetIsFilled) {
     pc.Type("<A-f>s<Enter>y");
     const auto saved = ReadDataFile(pc.StartDir().Read("TONE.ZCF"), InitialOf);
     std::string flags;
-    for (const int channel : channels) flags += Hex(saved->image, ChannelEntryAt(channel).byte + 6, 1);
+    for (const int channel : channels)
+      flags += Hex(saved->image, ChannelEntryAt(channel).byte + 6, 1);
     return flags;
   };
   pc.Type("<A-f>ltone<Enter>");

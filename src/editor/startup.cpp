@@ -64,10 +64,11 @@ void Startup::OpenScreen() {
 
   environment.scheduler.AddTask([this] { return panels_.StatusPanelTask(); });
   environment.scheduler.AddTask([this] { return panels_.HintPanelTask(); });
-  // The rows out of view come after those in view, a row a cycle, so that keys are taken between.
+  // Rows out of view come a row a cycle, after the screen has shown those in view, so that keys
+  // are still taken and shown in between.
   environment.scheduler.AddTask([&sheets = editor_.sheets] {
     sheets.RefreshQueuedRows();
-    return sheets.FillRows() ? Activity::kBusy : Activity::kIdle;
+    return sheets.FillRows() ? Activity::kRefresh : Activity::kIdle;
   });
   opening_.Show();
 }

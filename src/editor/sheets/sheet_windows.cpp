@@ -204,10 +204,7 @@ void SheetWindows::SetHighlight(std::optional<Point> cell) {
 bool SheetWindows::DrawQueuedRows() {
   const int first = main_->View().y;
   const int end = std::min(first + spec_.visible.height, spec_.shape.rows);
-  // While the sheet is being filled, a row in view is drawn beyond the view as well, so that the
-  // filling can pass over it.
-  const bool filling = unfilled_ < spec_.shape.rows;
-  const int width = filling ? offsets_.back() : main_->View().x + spec_.visible.width;
+  const int width = main_->View().x + spec_.visible.width;
   bool drawn = false;
   for (int row = first; row < end; ++row) {
     if (drawnWidths_[row] >= width) continue;
@@ -227,21 +224,25 @@ bool SheetWindows::FillNextRow() {
   return false;
 }
 
+// A row that is up to date as far as some column is drawn on from behind that column.
 void SheetWindows::DrawRow(int row, int width) {
   const SheetDescriptor& shape = spec_.shape;
-  drawnWidths_[row] = width;
-  main_->ClearRow(row);
-  main_->PutLine({0, row}, RowTitle(row));
+  const int drawn = std::exchange(drawnWidths_[row], width);
+  if (drawn == 0) {
+    main_->ClearRow(row);
+    main_->PutLine({0, row}, RowTitle(row));
+    if (labels_) {
+      labels_->ClearRow(row);
+      if (shape.rowLabel) labels_->PutLine({0, row}, shape.rowLabel(row));
+    }
+  }
   for (int column = 0; column < Count(shape.items) && offsets_[column] <= width; ++column) {
     const int x = offsets_[column];
+    if (drawn > 0 && x <= drawn) continue;
     if (column > 0 && shape.layout == LayoutKind::kColumns) {
       main_->PutLine({x - 1, row}, {&glyph::kVertical, 1});
     }
     if (shape.items[column] > 0) main_->PutLine({x, row}, spec_.cellText(column, row));
-  }
-  if (labels_) {
-    labels_->ClearRow(row);
-    if (shape.rowLabel) labels_->PutLine({0, row}, shape.rowLabel(row));
   }
   if (highlight_ && highlight_->y == row) {
     main_->MarkCells({ColumnOffset(highlight_->x), row}, CellWidth(highlight_->x));

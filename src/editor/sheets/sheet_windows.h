@@ -25,7 +25,7 @@ support::Size FitWindowToScreen(const SheetDescriptor& shape, int width, support
 
 // A row is drawn as far as it comes into view, and again only after it has been queued. Drawing a
 // cell may also tidy the data that it shows, so after the windows are built every row is drawn in
-// full once, those out of view one at a time.
+// full once, one at a time, also those out of view.
 class SheetWindows {
  public:
   // A screen that has no room for the windows is fatal.

@@ -45,7 +45,8 @@ SheetWindows::SheetWindows(screen::Screen& screen, platform::Console& console,
       texts_(texts),
       spec_(std::move(spec)),
       offsets_(spec_.widths.size() + 1),
-      drawnWidths_(spec_.shape.rows) {
+      drawnWidths_(spec_.shape.rows),
+      builtAtRefresh_(screen.Refreshes()) {
   std::partial_sum(spec_.widths.begin(), spec_.widths.end(), offsets_.begin() + 1);
   const SheetDescriptor& shape = spec_.shape;
   AddPane({{shape.place.x, shape.place.y, spec_.visible.width, spec_.visible.height},
@@ -215,6 +216,8 @@ bool SheetWindows::DrawQueuedRows() {
 }
 
 bool SheetWindows::FillNextRow() {
+  // The rows in view are shown before the filling holds up the screen.
+  if (screen_.Refreshes() == builtAtRefresh_) return true;
   while (unfilled_ < spec_.shape.rows) {
     const int row = unfilled_++;
     if (drawnWidths_[row] >= offsets_.back()) continue;

@@ -47,8 +47,8 @@ class SheetWindows {
   void QueueAllRows() { drawnWidths_.assign(drawnWidths_.size(), 0); }
   // False when all rows in view were up to date.
   bool DrawQueuedRows();
-  // Draws the next row that has not been drawn in full since the windows were built. False when
-  // there is none left.
+  // Draws the next row that has not been drawn in full since the windows were built, once the
+  // screen has been refreshed since then. False when there is none left.
   bool FillNextRow();
   void DrawCorner(int cursorRow);
 
@@ -74,6 +74,7 @@ class SheetWindows {
   std::vector<std::string> rowTitles_;
   std::vector<int> drawnWidths_;             // how much of each row is up to date
   int unfilled_ = 0;                         // the rows before it have been drawn in full
+  int builtAtRefresh_;                       // the screen's refreshes when they were built
   std::optional<support::Point> highlight_;  // column and row
   screen::WindowPtr main_;                   // owns all the other panes
   std::vector<screen::Window*> columnPanes_;

@@ -64,9 +64,11 @@ void Startup::OpenScreen() {
 
   environment.scheduler.AddTask([this] { return panels_.StatusPanelTask(); });
   environment.scheduler.AddTask([this] { return panels_.HintPanelTask(); });
+  // Rows out of view come a row a cycle, after the screen has shown those in view, so that keys
+  // are still taken and shown in between.
   environment.scheduler.AddTask([&sheets = editor_.sheets] {
     sheets.RefreshQueuedRows();
-    return Activity::kIdle;
+    return sheets.FillRows() ? Activity::kRefresh : Activity::kIdle;
   });
   opening_.Show();
 }

@@ -59,6 +59,7 @@ void Scheduler::Run() {
     const Activity activity = RunTaskRound();
     if (activity == Activity::kBusy || taskTable_.empty()) continue;
     screen_.RefreshScreen();
+    if (activity == Activity::kRefresh) continue;
     if (screen_.FollowConsole()) continue;
     console_.WaitForInput(activity == Activity::kTicking ? std::optional(nextTick) : std::nullopt);
   }

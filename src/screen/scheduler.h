@@ -16,6 +16,7 @@ namespace zarn::screen {
 enum class Activity {
   kIdle,     // a key, or something that another task does
   kTicking,  // the next timer tick
+  kRefresh,  // the screen's refresh: it has more to do, but what it has done may be shown first
   kBusy,     // nothing: it has more to do, or has done something that other tasks must see
 };
 
@@ -41,8 +42,9 @@ class Scheduler {
   void RequestQuit() { quit_ = true; }
 
   Activity RunTaskRound();
-  // Runs cycles while there are tasks, and sleeps whenever a whole cycle was not busy. Before it
-  // sleeps, the screen follows the console's size.
+  // Runs cycles while there are tasks, and refreshes the screen whenever a whole cycle was not
+  // busy; then it sleeps, unless a task is waiting for that refresh only. Before it sleeps, the
+  // screen follows the console's size.
   void Run();
 
  private:

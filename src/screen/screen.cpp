@@ -130,6 +130,7 @@ void Screen::SetCursor(platform::Cursor cursor) {
 
 void Screen::RefreshScreen() {
   refreshCountdown_ = refreshDelay_;
+  ++refreshes_;
   if (!dirty_) return;
   dirty_ = false;
   composed_ = desktop_;

@@ -56,6 +56,7 @@ class Screen {
 
   // Nothing reaches the console before a refresh, which does nothing when nothing has changed.
   void RefreshScreen();
+  int Refreshes() const { return refreshes_; }
   // A refresh for when the console may have lost the picture.
   void RedrawWholeScreen();
 
@@ -87,6 +88,7 @@ class Screen {
   bool dirty_ = true;
   int refreshDelay_ = 0;
   int refreshCountdown_ = 0;
+  int refreshes_ = 0;
 };
 
 }  // namespace zarn::screen

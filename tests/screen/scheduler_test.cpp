@@ -77,6 +77,24 @@ TEST_F(SchedulerTest, SleepsUntilATickOnlyWhileATaskWantsOne) {
   EXPECT_EQ(calls, 6);
 }
 
+TEST_F(SchedulerTest, WorkThatMayBeShownFirstIsShownEachCycleAndGoesOnWithoutSleeping) {
+  screen.SetRefreshDelay(9);
+  int calls = 0;
+  scheduler.AddTask([&] {
+    screen.PaintDesktop({});  // something to show
+    return ++calls < 3 ? Activity::kRefresh : Activity::kIdle;
+  });
+  int callsBeforeSleep = 0;
+  console.onScriptEnd = [&] {
+    callsBeforeSleep = calls;
+    scheduler.RequestQuit();
+    console.Script("x");
+  };
+  scheduler.Run();
+  EXPECT_EQ(callsBeforeSleep, 3);
+  EXPECT_EQ(console.Refreshes(), 3);
+}
+
 TEST_F(SchedulerTest, AltIsNewOnceAndAPushedBackKeyComesFirst) {
   Keyboard keyboard(console);
   console.Script("<+Alt><A-f><-Alt>\x13");

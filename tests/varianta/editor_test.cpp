@@ -123,6 +123,31 @@ TEST_F(EditionA, AToneHalfThatIsOffIsDrawnWithoutItsCodeFlag) {
   EXPECT_EQ(pc_.Hex({0x106, 3}), "800000");
 }
 
+// Filling the sheet draws the rows out of view too, so that the pairs are tidied in all of them and
+// what is saved does not depend on how far the list has been scrolled.
+TEST_F(EditionA, EveryChannelRowIsDrawnWhenTheSheetIsFilled) {
+  ImageRecord record = BlankImage(kPmrMulti);
+  const int channels[] = {0, 20, 60};
+  for (const int channel : channels) {
+    UseChannel(record.memory, channel);
+    Poke(record.memory, ChannelRecordAt(record.memory, channel).byte + 6, "C01005");
+  }
+  const auto savedFlags = [&] {
+    pc_.Type("<A-f>s<Enter>y");
+    const auto saved = ReadDataFile(pc_.StartDir().Read("TEST.ZCF"), InitialOf);
+    std::string flags;
+    for (const int channel : channels) {
+      const auto& memory = saved->record.memory;
+      flags += Hex(memory, ChannelRecordAt(memory, channel).byte + 6, 1);
+    }
+    return flags;
+  };
+  Open(record);
+  EXPECT_EQ(savedFlags(), "808080");
+  pc_.Type("<Down*21>");
+  EXPECT_EQ(savedFlags(), "808080");
+}
+
 TEST_F(EditionA, SettingKeysReachTheRightBytes) {
   Open(BlankImage(kPmrMulti), {"/rundkam"});
   Check({

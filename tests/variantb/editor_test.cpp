@@ -5,6 +5,9 @@
 
 #include "scripted_edition.h"
 #include "variantb/ids.h"
+#include "variantb/model/channels.h"
+#include "variantb/model/normalise.h"
+#include "variantb/model/records.h"
 
 namespace zarn::variantb {
 namespace {
@@ -109,6 +112,32 @@ TEST(EditionB, AToneHalfThatIsOffLosesItsCodeFlagWhereAnOnTransmitHalfIsDrawn) {
     pc.Type("<A-f>s<Enter>y");
     EXPECT_THAT(pc.StartDir().Read("TONE.ZCF"), HasSubstr(std::string(line) + expected)) << loaded;
   }
+}
+
+// Filling the sheet draws the rows out of view too, so that the pairs are tidied in all of them and
+// what is saved does not depend on how far the list has been scrolled.
+TEST(EditionB, EveryChannelRowIsDrawnWhenTheSheetIsFilled) {
+  const MemoryImage initial = InitialOf(kPmrMulti)->image;
+  MemoryImage image = NewImage(initial, kPmrMulti);
+  const int channels[] = {0, 20, 60};
+  for (const int channel : channels) {
+    StoreRxFrequency(image, initial, channel, "146.125");
+    Put(image, ChannelEntryAt(channel).byte + 6, "C01005");  // receive off, in code mode
+  }
+  ScriptedEdition pc(kPmrMulti);
+  pc.StartDir().Write("TONE.ZCF", WriteDataFile(image, variant::FileUse::kSave));
+  const auto savedFlags = [&] {
+    pc.Type("<A-f>s<Enter>y");
+    const auto saved = ReadDataFile(pc.StartDir().Read("TONE.ZCF"), InitialOf);
+    std::string flags;
+    for (const int channel : channels)
+      flags += Hex(saved->image, ChannelEntryAt(channel).byte + 6, 1);
+    return flags;
+  };
+  pc.Type("<A-f>ltone<Enter>");
+  EXPECT_EQ(savedFlags(), "808080");
+  pc.Type("<Down*21>");
+  EXPECT_EQ(savedFlags(), "808080");
 }
 
 TEST(EditionB, SettingCellsReachTheirBytes) {

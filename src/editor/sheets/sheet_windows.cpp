@@ -45,7 +45,8 @@ SheetWindows::SheetWindows(screen::Screen& screen, platform::Console& console,
       texts_(texts),
       spec_(std::move(spec)),
       offsets_(spec_.widths.size() + 1),
-      drawnWidths_(spec_.shape.rows) {
+      drawnWidths_(spec_.shape.rows),
+      builtAtRefresh_(screen.Refreshes()) {
   std::partial_sum(spec_.widths.begin(), spec_.widths.end(), offsets_.begin() + 1);
   const SheetDescriptor& shape = spec_.shape;
   AddPane({{shape.place.x, shape.place.y, spec_.visible.width, spec_.visible.height},
@@ -214,21 +215,37 @@ bool SheetWindows::DrawQueuedRows() {
   return drawn;
 }
 
+bool SheetWindows::FillNextRow() {
+  // The rows in view are shown before the filling holds up the screen.
+  if (screen_.Refreshes() == builtAtRefresh_) return true;
+  while (unfilled_ < spec_.shape.rows) {
+    const int row = unfilled_++;
+    if (drawnWidths_[row] >= offsets_.back()) continue;
+    DrawRow(row, offsets_.back());
+    return true;
+  }
+  return false;
+}
+
+// A row that is up to date as far as some column is drawn on from behind that column.
 void SheetWindows::DrawRow(int row, int width) {
   const SheetDescriptor& shape = spec_.shape;
-  drawnWidths_[row] = width;
-  main_->ClearRow(row);
-  main_->PutLine({0, row}, RowTitle(row));
+  const int drawn = std::exchange(drawnWidths_[row], width);
+  if (drawn == 0) {
+    main_->ClearRow(row);
+    main_->PutLine({0, row}, RowTitle(row));
+    if (labels_) {
+      labels_->ClearRow(row);
+      if (shape.rowLabel) labels_->PutLine({0, row}, shape.rowLabel(row));
+    }
+  }
   for (int column = 0; column < Count(shape.items) && offsets_[column] <= width; ++column) {
     const int x = offsets_[column];
+    if (drawn > 0 && x <= drawn) continue;
     if (column > 0 && shape.layout == LayoutKind::kColumns) {
       main_->PutLine({x - 1, row}, {&glyph::kVertical, 1});
     }
     if (shape.items[column] > 0) main_->PutLine({x, row}, spec_.cellText(column, row));
-  }
-  if (labels_) {
-    labels_->ClearRow(row);
-    if (shape.rowLabel) labels_->PutLine({0, row}, shape.rowLabel(row));
   }
   if (highlight_ && highlight_->y == row) {
     main_->MarkCells({ColumnOffset(highlight_->x), row}, CellWidth(highlight_->x));

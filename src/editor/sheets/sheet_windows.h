@@ -23,7 +23,9 @@ struct SheetWindowsSpec {
 // As much of a sheet as a screen of this size has room for.
 support::Size FitWindowToScreen(const SheetDescriptor& shape, int width, support::Size screen);
 
-// A row is drawn as far as it comes into view, and again only after it has been queued.
+// A row is drawn as far as it comes into view, and again only after it has been queued. Drawing a
+// cell may also tidy the data that it shows, so after the windows are built every row is drawn in
+// full once, one at a time, also those out of view.
 class SheetWindows {
  public:
   // A screen that has no room for the windows is fatal.
@@ -45,6 +47,9 @@ class SheetWindows {
   void QueueAllRows() { drawnWidths_.assign(drawnWidths_.size(), 0); }
   // False when all rows in view were up to date.
   bool DrawQueuedRows();
+  // Draws the next row that has not been drawn in full since the windows were built, once the
+  // screen has been refreshed since then. False when there is none left.
+  bool FillNextRow();
   void DrawCorner(int cursorRow);
 
  private:
@@ -68,6 +73,8 @@ class SheetWindows {
   std::vector<int> offsets_;  // of each word, and of the end
   std::vector<std::string> rowTitles_;
   std::vector<int> drawnWidths_;             // how much of each row is up to date
+  int unfilled_ = 0;                         // the rows before it have been drawn in full
+  int builtAtRefresh_;                       // the screen's refreshes when they were built
   std::optional<support::Point> highlight_;  // column and row
   screen::WindowPtr main_;                   // owns all the other panes
   std::vector<screen::Window*> columnPanes_;

@@ -244,6 +244,14 @@ void Sheets::RefreshQueuedRows() {
   }
 }
 
+bool Sheets::FillRows() {
+  bool drawn = false;
+  for (auto& [id, sheet] : sheets_) {
+    if (sheet.windows && sheet.windows->FillNextRow()) drawn = true;
+  }
+  return drawn;
+}
+
 void Sheets::ShowNow() {
   RefreshQueuedRows();
   screen_.RefreshScreen();

@@ -64,8 +64,7 @@ void Startup::OpenScreen() {
 
   environment.scheduler.AddTask([this] { return panels_.StatusPanelTask(); });
   environment.scheduler.AddTask([this] { return panels_.HintPanelTask(); });
-  // Rows out of view come a row a cycle, after the screen has shown those in view, so that keys
-  // are still taken and shown in between.
+  // Rows out of view come once the screen has shown those in view.
   environment.scheduler.AddTask([&sheets = editor_.sheets] {
     sheets.RefreshQueuedRows();
     return sheets.FillRows() ? Activity::kRefresh : Activity::kIdle;

@@ -215,14 +215,12 @@ bool SheetWindows::DrawQueuedRows() {
   return drawn;
 }
 
-bool SheetWindows::FillNextRow() {
+bool SheetWindows::FillRows() {
   // The rows in view are shown before the filling holds up the screen.
-  if (screen_.Refreshes() == builtAtRefresh_) return true;
-  while (unfilled_ < spec_.shape.rows) {
-    const int row = unfilled_++;
-    if (drawnWidths_[row] >= offsets_.back()) continue;
-    DrawRow(row, offsets_.back());
-    return true;
+  if (screen_.Refreshes() == builtAtRefresh_) return !filled_;
+  if (std::exchange(filled_, true)) return false;
+  for (int row = 0; row < spec_.shape.rows; ++row) {
+    if (drawnWidths_[row] < offsets_.back()) DrawRow(row, offsets_.back());
   }
   return false;
 }

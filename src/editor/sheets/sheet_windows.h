@@ -25,7 +25,7 @@ support::Size FitWindowToScreen(const SheetDescriptor& shape, int width, support
 
 // A row is drawn as far as it comes into view, and again only after it has been queued. Drawing a
 // cell may also tidy the data that it shows, so after the windows are built every row is drawn in
-// full once, one at a time, also those out of view.
+// full once, also those out of view.
 class SheetWindows {
  public:
   // A screen that has no room for the windows is fatal.
@@ -47,9 +47,10 @@ class SheetWindows {
   void QueueAllRows() { drawnWidths_.assign(drawnWidths_.size(), 0); }
   // False when all rows in view were up to date.
   bool DrawQueuedRows();
-  // Draws the next row that has not been drawn in full since the windows were built, once the
-  // screen has been refreshed since then. False when there is none left.
-  bool FillNextRow();
+  // Draws in full every row that has not been since the windows were built, once the screen has
+  // been refreshed since then, and all at once, so that no key typed ahead can act on the data
+  // before. True while that refresh is still awaited.
+  bool FillRows();
   void DrawCorner(int cursorRow);
 
  private:
@@ -73,7 +74,7 @@ class SheetWindows {
   std::vector<int> offsets_;  // of each word, and of the end
   std::vector<std::string> rowTitles_;
   std::vector<int> drawnWidths_;             // how much of each row is up to date
-  int unfilled_ = 0;                         // the rows before it have been drawn in full
+  bool filled_ = false;                      // every row has been drawn in full once
   int builtAtRefresh_;                       // the screen's refreshes when they were built
   std::optional<support::Point> highlight_;  // column and row
   screen::WindowPtr main_;                   // owns all the other panes

@@ -245,11 +245,11 @@ void Sheets::RefreshQueuedRows() {
 }
 
 bool Sheets::FillRows() {
-  bool drawn = false;
+  bool waiting = false;
   for (auto& [id, sheet] : sheets_) {
-    if (sheet.windows && sheet.windows->FillNextRow()) drawn = true;
+    if (sheet.windows && sheet.windows->FillRows()) waiting = true;
   }
-  return drawn;
+  return waiting;
 }
 
 void Sheets::ShowNow() {

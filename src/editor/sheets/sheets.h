@@ -37,7 +37,8 @@ class Sheets {
   // An item needs this only for what it shows from outside the image, whose changes are noticed.
   void RefreshOpenSheets();
   void RefreshQueuedRows();
-  // One further row of each sheet whose windows have not yet drawn every row. False when all have.
+  // Every row, in full, of each sheet whose windows have not drawn them all since they were built,
+  // once the screen has shown what they have drawn. True while a sheet waits for that.
   bool FillRows();
   // Brings the console up to date at once, before something that takes time.
   void ShowNow();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/terminal/code_page.h"
 #include "support/arithmetic.h"
 #include "support/text.h"
 
@@ -13,6 +14,7 @@ constexpr std::size_t kBaseLength = 8;
 constexpr std::size_t kExtensionLength = 3;
 constexpr std::string_view kNameSymbols = "!#$%&'()-@^_`{}~";
 constexpr std::string_view kDevices[] = {"PRN", "NUL", "CON", "COM1", "COM2", "COM3", "COM4"};
+constexpr unsigned char kUpperHalf = 0x80;
 
 struct NameParts {
   std::string_view base;
@@ -49,10 +51,13 @@ bool PartMatches(std::string_view part, std::string_view mask) {
   return part.size() <= mask.size();
 }
 
+// The letters of the code page's upper half keep their case, as they do wherever a name is
+// compared.
 std::string AliasPart(std::string_view text, std::size_t length) {
   std::string part;
   for (const char c : text) {
-    if (c != ' ' && c != '.') part += IsNameCharacter(c) ? support::UpperChar(c) : '_';
+    const bool kept = IsNameCharacter(c) || static_cast<unsigned char>(c) >= kUpperHalf;
+    if (c != ' ' && c != '.') part += kept ? support::UpperChar(c) : '_';
   }
   return part.substr(0, length);
 }
@@ -105,7 +110,10 @@ bool IsShortName(std::string_view name) {
          std::ranges::all_of(parts.extension, IsNameCharacter) && !DeviceName(name);
 }
 
-std::string MakeAlias(std::string_view name, int number) {
+std::string MakeAlias(std::string_view hostName, int number) {
+  // Counted in the screen's characters, which the programs' texts hold one to a byte.
+  const std::string shown = FromUtf8(hostName);
+  std::string_view name = shown;
   // The dot that hides a file begins no extension.
   if (name.starts_with('.')) name.remove_prefix(1);
   const NameParts parts = SplitAt(name, name.rfind('.'));

@@ -35,8 +35,10 @@ std::optional<int> DriveOf(std::string_view path);
 
 // An 8.3 name, in either case, that is no device name.
 bool IsShortName(std::string_view name);
-// "county-vans.zcf" and 2 give "COUNTY~2.ZCF".
-std::string MakeAlias(std::string_view name, int number);
+// "county-vans.zcf" and 2 give "COUNTY~2.ZCF". The host's name is in UTF-8, the alias in the
+// screen's code page, which keeps "Größe.ZCF" readable as "GRößE~1.ZCF"; "_" stands for a
+// character that the code page lacks.
+std::string MakeAlias(std::string_view hostName, int number);
 // "PRN", "NUL", "CON" or "COM1" to "COM4" for such a name in either case and with any extension.
 std::optional<std::string> DeviceName(std::string_view name);
 

@@ -74,15 +74,26 @@ struct Drives::State {
     return onlyBare ? bare : extended;
   }
 
-  // A mask stays a mask, and a file that exists only without the extension gets a "." behind it.
+  // A mask stays a mask, spelt in the code page like the path in front of it, and a file that
+  // exists only without the extension gets a "." behind it.
   std::string DosPathOf(const std::string& hostPath, bool isDirectory, std::string_view extension) {
     const HostKind kind = KindOf(hostPath);
     if (kind == HostKind::kDirectory || isDirectory) return MakeFullPath(RecordOf(hostPath), "");
     if (kind == HostKind::kMissing && HasWildcards(HostName(hostPath))) {
-      return MakeFullPath(RecordOf(HostParent(hostPath)), HostName(hostPath));
+      return MakeFullPath(RecordOf(HostParent(hostPath)), FromUtf8(HostName(hostPath)));
     }
     const std::string file = PathOf(RecordOf(hostPath));
     return extension.empty() || Contains(LastName(file), ".") ? file : file + '.';
+  }
+
+  // The name is tried with the extension too, as a name without one gets it when it is taken.
+  bool NamesEntry(std::string_view dosPath, const std::string& from, std::string_view extension) {
+    const auto names = [&](std::string_view spelling) {
+      const auto path = paths.ToHost(spelling, from);
+      return path && IsHostEntry(*path);
+    };
+    std::string path(dosPath);
+    return names(path) || (!Contains(LastName(path), ".") && names(path.append(extension)));
   }
 
   support::Result<std::string, FileError> Directory(const DirRecord& directory) {
@@ -153,21 +164,29 @@ std::optional<std::string> Drives::FromHostPath(std::string_view argument,
       name.starts_with('/') || (Contains(name, "/") && !Contains(name, "\\") && !DriveOf(name));
 
   const std::string path = state_->Completed(name, extension);
-  if (!writtenAsHostPath && KindOf(path) != HostKind::kFile) return std::nullopt;
+  if (!writtenAsHostPath && KindOf(path) != HostKind::kFile) {
+    // A DOS path with an alias as the screen shows it comes from the shell in UTF-8.
+    const std::string shown = FromUtf8(name);
+    const bool named = shown != name && state_->NamesEntry(shown, state_->current, extension);
+    return named ? std::optional(shown) : std::nullopt;
+  }
   return state_->DosPathOf(path, name.ends_with('/'), extension);
 }
 
-// A text typed into a box is never an option word.
+// A text typed into a box is never an option word. An alias may hold the letters of the upper
+// half as well, and one that is typed, or taken from the list, is to lead to the file that it
+// stands for even where the host has a name spelt like it.
 std::optional<std::string> Drives::FromTypedPath(std::string_view text, const DirRecord& directory,
                                                  std::string_view extension) {
   std::string hostPath = ToUtf8(text);
   if (!text.starts_with('/')) {
     const auto letter = std::ranges::find_if(text, [](char c) { return (c & 0x80) != 0; });
     if (letter == text.end()) return std::nullopt;
+    const auto from = state_->Directory(directory);
+    if (!from || state_->NamesEntry(text, *from, extension)) return std::nullopt;
     const std::size_t start = text.find_last_of("\\/:", letter - text.begin()) + 1;
     const DirRecord front = SplitFileArgument(text.substr(0, start), directory.drive).directory;
-    const auto from = state_->Directory(directory);
-    const auto frontPath = from ? state_->paths.ToHost(PathOf(front), *from) : from;
+    const auto frontPath = state_->paths.ToHost(PathOf(front), *from);
     if (!frontPath) return std::nullopt;
     std::string rest = ToUtf8(text.substr(start));
     std::ranges::replace(rest, '\\', '/');

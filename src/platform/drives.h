@@ -35,7 +35,7 @@ struct FileTime {
 };
 
 struct DirEntry {
-  std::string name;  // upper-case 8.3, or ".."
+  std::string name;  // 8.3 in the code page, A to Z in upper case; or ".."
   bool isDirectory = false;
   FileTime changed{};
 };
@@ -62,7 +62,8 @@ class Drives {
   [[nodiscard]] FileFailure ChangeToDir(const DirRecord& directory);
 
   // The DOS path for a command-line argument that is written as a host path, or that is the
-  // host's name of an existing file. Nothing for any other argument, such as "/CP2" or "A:DATA":
+  // host's name of an existing file, or a DOS path in UTF-8 that leads to an existing entry
+  // through aliases. Nothing for any other argument, such as "/CP2" or "A:DATA":
   // one that begins with "/" is a host path only when the host has its first name, as "/tmp", or
   // when it ends in the extension.
   // A name without an extension is given this one (".ZCF") before it is shortened: added to an
@@ -71,9 +72,10 @@ class Drives {
   std::optional<std::string> FromHostPath(std::string_view argument,
                                           std::string_view extension = {});
   // The same for a text typed on the screen, in its code page, that is a host path: one that
-  // begins with "/", or one that holds a character of the code page's upper half, which no DOS
-  // name has. From the name with that character on, it is a host path relative to the DOS
-  // directory in front of it, and that relative to the given one. Nothing for any other text.
+  // begins with "/", or one that holds a character of the code page's upper half and names no
+  // entry as it stands, as an alias would. From the name with that character on, it is a host
+  // path relative to the DOS directory in front of it, and that relative to the given one.
+  // Nothing for any other text.
   std::optional<std::string> FromTypedPath(std::string_view text, const DirRecord& directory,
                                            std::string_view extension);
   support::Result<std::string, FileError> ToHostPath(std::string_view path);

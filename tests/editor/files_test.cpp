@@ -9,6 +9,7 @@ namespace {
 using platform::RunError;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Files : public FrameworkTest {
  protected:
@@ -127,6 +128,30 @@ TEST_F(Files, ATypedPathKeepsTheLettersOfTheScreen) {
   pc_.Type("neu gr\224\341e<Enter>");
   EXPECT_EQ(pc_.CellText(), "5");
   EXPECT_THAT(Home().Names("Mäßig"), ElementsAre("Größe.ST2", "Kühl.ST2", "Neu Größe.ST2"));
+}
+
+// The list and the box show a long name by an alias that keeps those letters, and the alias leads
+// back to its file.
+TEST_F(Files, AnAliasAndAMaskKeepTheLettersOfTheScreen) {
+  Home().Write("Mäßig/Größe.ST2", BoardFile());
+  Home().Write("Mäßig/Kühl.ST2", BoardFile());
+  Open();
+  pc_.Type("<A-f>lM\204\341ig/*\341e<Enter>");
+  EXPECT_THAT(pc_.Row(6), HasSubstr("\\M\204\341IG~1\\*\341E.ST2 "));
+  EXPECT_THAT(pc_.CellText(), StartsWith("GR\224\341E~1 .ST2 "));
+  pc_.Type("<Down>");
+  EXPECT_THAT(pc_.CellText(), StartsWith("K\201HL~1  .ST2 "));
+  pc_.Type("<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Loading completed: K\201HL~1.ST2 "));
+
+  pc_.Type("5<Enter><A-f>s");
+  EXPECT_THAT(pc_.Row(6), HasSubstr("\\M\204\341IG~1\\K\201HL~1.ST2 "));
+  pc_.Type("gr\224\341e~1<Enter>y");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: GR\224\341E~1.ST2 "));
+  pc_.Type("<A-f>s..\\m\204\341ig~1\\neu k\201hl<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: NEUK\201H~1.ST2 "));
+  EXPECT_THAT(Home().Names("Mäßig"), ElementsAre("Größe.ST2", "Kühl.ST2", "neu kühl.ST2"));
+  EXPECT_EQ(Home().Read("Mäßig/Kühl.ST2"), BoardFile());
 }
 
 TEST_F(Files, EveryRowReachesThePrinterAndAFailureIsReported) {

@@ -32,6 +32,21 @@ TEST(DosPathTest, MatchesMasksPartByPart) {
   EXPECT_FALSE(MatchesMask("VANS.ZCF", "V??.ZCF"));
 }
 
+// The host spells its names in UTF-8, an alias is in the screen's code page: "\204" is ä, "\224"
+// ö, "\232" Ü, "\341" ß, "\242" ó and "\202" é.
+TEST(DosPathTest, AnAliasKeepsTheLettersOfTheCodePage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Größe.ZCF", "GR\224\341E~1.ZCF"},
+      {"Mäßig", "M\204\341IG~1"},
+      {"Überweisungen.zcf", "\232BERWE~1.ZCF"},
+      {"notes.Töne", "NOTES~1.T\224N"},
+      {"Łódź.zcf", "_\242D_~1.ZCF"},
+      // Bytes that are no UTF-8: é in Latin-1, and a "." in a longer form than it needs.
+      {"\xE9t\xC0\xAE\xC3\xA9t\xC3\xA9.zcf", "_T__\202T~1.ZCF"},
+  };
+  for (const auto& [name, alias] : cases) EXPECT_EQ(MakeAlias(name, 1), alias) << name;
+}
+
 class DrivesTest : public testing::Test {
  protected:
   std::string Read(std::string_view path, FileMode mode = FileMode::kText) {
@@ -75,7 +90,7 @@ TEST_F(DrivesTest, ListsShortNamesAndAnAliasKeepsItsMeaning) {
   home_.Write(".hidden.zcf", "");
   home_.MakeDirectory("Fleet Records");
   EXPECT_THAT(Listed("*.ZCF"),
-              ElementsAre("..\\", "B__RO1~1.ZCF", "CON~1.ZCF", "COUNTY~1.ZCF", "FLEETR~1\\"));
+              ElementsAre("..\\", "B\201RO1~1.ZCF", "CON~1.ZCF", "COUNTY~1.ZCF", "FLEETR~1\\"));
 
   home_.Write("county-buses.zcf", "buses");
   EXPECT_THAT(Listed("COUNTY*.*"),
@@ -132,6 +147,28 @@ TEST_F(DrivesTest, AHostPathGetsItsExtensionBeforeItsAlias) {
   for (const auto& [argument, end] : cases) {
     EXPECT_THAT(drives_.FromHostPath(argument, ".ZCF").value_or(""), EndsWith(end));
   }
+}
+
+// An alias may hold a letter of the code page's upper half, as a typed host name does.
+TEST_F(DrivesTest, ATypedAliasLeadsToItsFileAndAMaskKeepsItsLetters) {
+  home_.Write("Mäßig/Größe.ZCF", "big");
+  const DirRecord here = drives_.GetCurrentDir();
+  for (const char* alias : {"M\204\341IG~1\\GR\224\341E~1.ZCF", "m\204\341ig~1/gr\224\341e~1"}) {
+    EXPECT_EQ(drives_.FromTypedPath(alias, here, ".ZCF"), std::nullopt) << alias;
+  }
+  EXPECT_EQ(Read("m\204\341ig~1\\gr\224\341e~1.zcf"), "big");
+
+  const std::pair<const char*, const char*> hostPaths[] = {
+      {"M\204\341IG~1\\Gr\224\341e", "\\M\204\341IG~1\\GR\224\341E~1.ZCF"},
+      {"M\204\341ig/*\341e", "\\M\204\341IG~1\\*\341e.ZCF"},
+  };
+  for (const auto& [text, end] : hostPaths) {
+    EXPECT_THAT(drives_.FromTypedPath(text, here, ".ZCF").value_or(""), EndsWith(end)) << text;
+  }
+  // The shell spells the alias in UTF-8, also where the rest is a DOS path.
+  EXPECT_EQ(drives_.FromHostPath("MäßIG~1\\GRößE~1", ".ZCF"), "M\204\341IG~1\\GR\224\341E~1");
+  EXPECT_THAT(drives_.FromHostPath("MäßIG~1/GRößE~1", ".ZCF").value_or(""),
+              EndsWith("\\M\204\341IG~1\\GR\224\341E~1.ZCF"));
 }
 
 TEST_F(DrivesTest, TextModeWritesCrLfAndReadsEitherLineEnd) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/files.h"
+#include "platform/terminal/code_page.h"
 #include "support/text.h"
 
 namespace zarn::platform {
@@ -67,10 +68,20 @@ std::string PathMap::Complete(std::string_view hostPath, const std::string& from
     } else if (IsHostEntry(JoinHostPath(path, name))) {
       path = JoinHostPath(path, name);
     } else {
-      path = JoinHostPath(path, NamesIn(path).Find(name).value_or(name));
+      path = JoinHostPath(path, FindName(path, name).value_or(name));
     }
   }
   return path;
+}
+
+// A name that the host lacks may be a short name or an alias, and an alias with letters of the
+// screen's upper half comes in UTF-8 when it is typed from the screen into a host path or a shell.
+std::optional<std::string> PathMap::FindName(const std::string& directory,
+                                             const std::string& name) {
+  if (auto found = NamesIn(directory).Find(name)) return found;
+  const std::string shown = FromUtf8(name);
+  if (shown == name) return std::nullopt;
+  return NamesIn(directory).Find(shown);
 }
 
 DirectoryNames& PathMap::NamesIn(const std::string& directory) {

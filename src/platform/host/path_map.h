@@ -27,6 +27,7 @@ class PathMap {
 
  private:
   support::Result<std::string, FileError> Step(const std::string& directory, std::string name);
+  std::optional<std::string> FindName(const std::string& directory, const std::string& name);
 
   std::map<std::string, DirectoryNames> directories_;
 };

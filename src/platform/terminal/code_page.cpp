@@ -1,10 +1,14 @@
 #include "platform/terminal/code_page.h"
 
+#include <array>
+#include <bit>
+
 namespace zarn::platform {
 namespace {
 
 constexpr std::uint8_t kDelete = 0x7F;
 constexpr std::uint8_t kUpperHalf = 0x80;
+constexpr char kUnknown = '_';
 
 constexpr std::u16string_view kControlGlyphs = u" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
 constexpr std::u16string_view kUpperGlyphs =
@@ -18,6 +22,28 @@ char16_t GlyphOf(std::uint8_t character) {
   if (character < ' ') return kControlGlyphs[character];
   if (character >= kUpperHalf) return kUpperGlyphs[character - kUpperHalf];
   return character == kDelete ? u'⌂' : character;
+}
+
+struct Decoded {
+  std::size_t length;
+  std::optional<char32_t> codePoint;  // nothing for a byte that begins no character
+};
+
+// A longer form than the character needs is no UTF-8 either: a name would hide a "/" or "." in it.
+Decoded DecodeCharacter(std::string_view text) {
+  constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
+  const auto first = static_cast<std::uint8_t>(text.front());
+  const std::size_t length = std::countl_one(first);
+  if (length == 0) return {1, first};
+  if (length == 1 || length >= kSmallest.size() || length > text.size()) return {1};
+  char32_t codePoint = first & 0x7F >> length;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<std::uint8_t>(text[i]);
+    if (std::countl_one(next) != 1) return {1};
+    codePoint = codePoint << 6 | (next & 0x3F);
+  }
+  if (codePoint < kSmallest[length]) return {1};
+  return {length, codePoint};
 }
 
 }  // namespace
@@ -60,6 +86,18 @@ std::string ToUtf8(std::string_view text) {
     }
   }
   return spelt;
+}
+
+std::string FromUtf8(std::string_view text) {
+  std::string shown;
+  while (!text.empty()) {
+    const Decoded decoded = DecodeCharacter(text);
+    const std::optional<std::uint8_t> character =
+        decoded.codePoint ? ToCodePage(*decoded.codePoint) : std::nullopt;
+    shown += character ? static_cast<char>(*character) : kUnknown;
+    text.remove_prefix(decoded.length);
+  }
+  return shown;
 }
 
 std::optional<std::uint8_t> ToCodePage(char32_t codePoint) {

@@ -16,6 +16,10 @@ std::string ToTerminalText(std::string_view text);
 // ASCII stays as it is, and the upper half becomes its letters and signs in UTF-8: the host's
 // spelling of a text that was typed on the screen.
 std::string ToUtf8(std::string_view text);
+// Back from UTF-8, as the screen shows a host's name. A character that the code page lacks, and a
+// byte that is no UTF-8, become "_", the mark that a DOS name has for what it cannot hold; a name
+// is shown in full that way, where a refusal would leave it unnamed.
+std::string FromUtf8(std::string_view text);
 
 // ASCII stays as it is. Nothing for a character that a PC keyboard cannot type.
 std::optional<std::uint8_t> ToCodePage(char32_t codePoint);

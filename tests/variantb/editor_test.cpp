@@ -119,6 +119,7 @@ TEST(EditionB, AToneHalfThatIsOffLosesItsCodeFlagWhereAnOnTransmitHalfIsDrawn) {
 TEST(EditionB, EveryChannelRowIsDrawnWhenTheSheetIsFilled) {
   const MemoryImage initial = InitialOf(kPmrMulti)->image;
   MemoryImage image = NewImage(initial, kPmrMulti);
+  Memory(image).Set(variant::kUnbanked, true);  // 99 channels in one list, which Down runs through
   const int channels[] = {0, 20, 60};
   for (const int channel : channels) {
     StoreRxFrequency(image, initial, channel, "146.125");

@@ -48,8 +48,8 @@ class SheetWindows {
   // False when all rows in view were up to date.
   bool DrawQueuedRows();
   // Draws in full every row that has not been since the windows were built, once the screen has
-  // been refreshed since then, and all at once, so that no key typed ahead can act on the data
-  // before. True while that refresh is still awaited.
+  // been refreshed since then, and all at once, so that the screen is composed once for them. True
+  // while that refresh is still awaited.
   bool FillRows();
   void DrawCorner(int cursorRow);
 

@@ -165,9 +165,11 @@ std::optional<std::string> Drives::FromHostPath(std::string_view argument,
 
   const std::string path = state_->Completed(name, extension);
   if (!writtenAsHostPath && KindOf(path) != HostKind::kFile) {
-    // A DOS path with an alias as the screen shows it comes from the shell in UTF-8.
+    // A DOS path with an alias as the screen shows it comes from the shell in UTF-8; one with a
+    // character that the code page lacks is none.
     const std::string shown = FromUtf8(name);
-    const bool named = shown != name && state_->NamesEntry(shown, state_->current, extension);
+    const bool named = shown != name && ToUtf8(shown) == name &&
+                       state_->NamesEntry(shown, state_->current, extension);
     return named ? std::optional(shown) : std::nullopt;
   }
   return state_->DosPathOf(path, name.ends_with('/'), extension);

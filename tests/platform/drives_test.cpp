@@ -169,6 +169,15 @@ TEST_F(DrivesTest, ATypedAliasLeadsToItsFileAndAMaskKeepsItsLetters) {
   EXPECT_EQ(drives_.FromHostPath("MäßIG~1\\GRößE~1", ".ZCF"), "M\204\341IG~1\\GR\224\341E~1");
   EXPECT_THAT(drives_.FromHostPath("MäßIG~1/GRößE~1", ".ZCF").value_or(""),
               EndsWith("\\M\204\341IG~1\\GR\224\341E~1.ZCF"));
+
+  // A name with a letter that the code page lacks is no alias spelt in UTF-8: it names no other
+  // file, which "_" in its place would.
+  home_.Write("Mäßig/_ukasz.zcf", "other");
+  for (const char* name : {"Mäßig/Łukasz.zcf", "MäßIG~1/Łukasz.zcf"}) {
+    EXPECT_FALSE(Write(drives_.FromHostPath(home_.Path(name), ".ZCF").value_or(""))) << name;
+  }
+  EXPECT_EQ(home_.Read("Mäßig/_ukasz.zcf"), "other");
+  EXPECT_EQ(drives_.FromHostPath("M\204\341IG~1\\Łukasz.ZCF", ".ZCF"), std::nullopt);
 }
 
 TEST_F(DrivesTest, TextModeWritesCrLfAndReadsEitherLineEnd) {

@@ -96,19 +96,22 @@ TEST_P(FailedTransfer, IsTrueOfEveryJob) {
     } else {
       session.Expect(job.keys, "The transfer failed");
     }
+    // The box may come before the transfer's last word.
+    const auto blank = [&screen] {
+      return screen.Row(23).find_first_not_of(' ') == screen.Row(23).find("ZARN");
+    };
+    const auto said = [&] {
+      if (screen.Shows("Please wait")) return false;
+      return *job.message == '\0' ? blank() : screen.Row(23).find(job.message) != std::string::npos;
+    };
+    EXPECT_TRUE(session.Terminal().WaitUntil(said)) << job.keys << ": " << screen.Row(23);
     session.Terminal().Settle();
-    const std::string line = screen.Row(23);
-    EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[Ww]rit|cable"))) << job.keys;
-    if (*job.message == '\0') {
-      EXPECT_EQ(line.find_first_not_of(' '), line.find("ZARN")) << job.keys << ": " << line;
-    } else {
-      EXPECT_THAT(line, HasSubstr(job.message)) << job.keys;
-    }
+    EXPECT_THAT(screen.Row(23), testing::Not(testing::ContainsRegex("[Ww]rit|cable"))) << job.keys;
+    EXPECT_TRUE(said()) << job.keys << ": " << screen.Row(23);
     // Up takes the message away.
     session.Terminal().Type("<Enter><Up>");
-    ASSERT_TRUE(session.Terminal().WaitUntil([&screen] {
-      return screen.Row(23).find_first_not_of(' ') == screen.Row(23).find("ZARN");
-    }));
+    ASSERT_TRUE(session.Terminal().WaitUntil(blank));
+    ASSERT_TRUE(session.Terminal().WaitUntilGone("The transfer"));
   }
 }
 

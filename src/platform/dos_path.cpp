@@ -14,7 +14,6 @@ constexpr std::size_t kBaseLength = 8;
 constexpr std::size_t kExtensionLength = 3;
 constexpr std::string_view kNameSymbols = "!#$%&'()-@^_`{}~";
 constexpr std::string_view kDevices[] = {"PRN", "NUL", "CON", "COM1", "COM2", "COM3", "COM4"};
-constexpr unsigned char kUpperHalf = 0x80;
 
 struct NameParts {
   std::string_view base;
@@ -56,7 +55,7 @@ bool PartMatches(std::string_view part, std::string_view mask) {
 std::string AliasPart(std::string_view text, std::size_t length) {
   std::string part;
   for (const char c : text) {
-    const bool kept = IsNameCharacter(c) || static_cast<unsigned char>(c) >= kUpperHalf;
+    const bool kept = IsNameCharacter(c) || IsUpperHalf(c);
     if (c != ' ' && c != '.') part += kept ? support::UpperChar(c) : '_';
   }
   return part.substr(0, length);

@@ -165,12 +165,10 @@ std::optional<std::string> Drives::FromHostPath(std::string_view argument,
 
   const std::string path = state_->Completed(name, extension);
   if (!writtenAsHostPath && KindOf(path) != HostKind::kFile) {
-    // A DOS path with an alias as the screen shows it comes from the shell in UTF-8; one with a
-    // character that the code page lacks is none.
-    const std::string shown = FromUtf8(name);
-    const bool named = shown != name && ToUtf8(shown) == name &&
-                       state_->NamesEntry(shown, state_->current, extension);
-    return named ? std::optional(shown) : std::nullopt;
+    // A DOS path with an alias as the screen shows it comes from the shell in UTF-8.
+    const std::optional<std::string> shown = ScreenSpelling(name);
+    const bool named = shown && state_->NamesEntry(*shown, state_->current, extension);
+    return named ? shown : std::nullopt;
   }
   return state_->DosPathOf(path, name.ends_with('/'), extension);
 }
@@ -182,7 +180,7 @@ std::optional<std::string> Drives::FromTypedPath(std::string_view text, const Di
                                                  std::string_view extension) {
   std::string hostPath = ToUtf8(text);
   if (!text.starts_with('/')) {
-    const auto letter = std::ranges::find_if(text, [](char c) { return (c & 0x80) != 0; });
+    const auto letter = std::ranges::find_if(text, IsUpperHalf);
     if (letter == text.end()) return std::nullopt;
     const auto from = state_->Directory(directory);
     if (!from || state_->NamesEntry(text, *from, extension)) return std::nullopt;

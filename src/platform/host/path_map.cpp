@@ -76,13 +76,11 @@ std::string PathMap::Complete(std::string_view hostPath, const std::string& from
 
 // A name that the host lacks may be a short name or an alias, and an alias with letters of the
 // screen's upper half comes in UTF-8 when it is typed from the screen into a host path or a shell.
-// A name with a character that the code page lacks is no such alias: as "_" it would name another.
 std::optional<std::string> PathMap::FindName(const std::string& directory,
                                              const std::string& name) {
   if (auto found = NamesIn(directory).Find(name)) return found;
-  const std::string shown = FromUtf8(name);
-  if (shown == name || ToUtf8(shown) != name) return std::nullopt;
-  return NamesIn(directory).Find(shown);
+  const std::optional<std::string> shown = ScreenSpelling(name);
+  return shown ? NamesIn(directory).Find(*shown) : std::nullopt;
 }
 
 DirectoryNames& PathMap::NamesIn(const std::string& directory) {

@@ -7,7 +7,6 @@ namespace zarn::platform {
 namespace {
 
 constexpr std::uint8_t kDelete = 0x7F;
-constexpr std::uint8_t kUpperHalf = 0x80;
 constexpr char kUnknown = '_';
 
 constexpr std::u16string_view kControlGlyphs = u" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
@@ -64,28 +63,30 @@ void AppendGlyph(std::string& text, std::uint8_t character) {
   text += static_cast<char>(0x80 | (glyph & 0x3F));
 }
 
-std::string ToTerminalText(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    if (c == '\r' || c == '\n') {
-      shown += c;
-    } else {
-      AppendGlyph(shown, c);
-    }
-  }
-  return shown;
-}
+namespace {
 
-std::string ToUtf8(std::string_view text) {
+// Each character as it stands where `kept` says so, else as its picture in UTF-8.
+template <class Kept>
+std::string WithGlyphs(std::string_view text, Kept kept) {
   std::string spelt;
   for (const char c : text) {
-    if (static_cast<std::uint8_t>(c) < kUpperHalf) {
+    if (kept(c)) {
       spelt += c;
     } else {
       AppendGlyph(spelt, c);
     }
   }
   return spelt;
+}
+
+}  // namespace
+
+std::string ToTerminalText(std::string_view text) {
+  return WithGlyphs(text, [](char c) { return c == '\r' || c == '\n'; });
+}
+
+std::string ToUtf8(std::string_view text) {
+  return WithGlyphs(text, [](char c) { return !IsUpperHalf(c); });
 }
 
 std::string FromUtf8(std::string_view text) {
@@ -97,6 +98,12 @@ std::string FromUtf8(std::string_view text) {
     shown += character ? static_cast<char>(*character) : kUnknown;
     text.remove_prefix(decoded.length);
   }
+  return shown;
+}
+
+std::optional<std::string> ScreenSpelling(std::string_view text) {
+  std::string shown = FromUtf8(text);
+  if (shown == text || ToUtf8(shown) != text) return std::nullopt;
   return shown;
 }
 

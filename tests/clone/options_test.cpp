@@ -2,11 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "harness/scripted_transfer_pc.h"
-#include "support/text.h"
 #include "transfer/command_line.h"
 
 namespace zarn::clone {
@@ -73,8 +71,6 @@ TEST(CloneOptions, SlashWordIsAnOptionUnlessTheHostHasItsFirstName) {
   harness::ScriptedTransferPc machine;
   machine.directory.MakeDirectory("SUB");
   const std::string exchangeFile = machine.directory.Path("X.ZCT");
-  std::string dosExchangeFile = "C:" + support::UpperText(exchangeFile);
-  std::ranges::replace(dosExchangeFile, '/', '\\');
   const struct {
     std::string word;
     std::string exchangeFile;
@@ -85,7 +81,7 @@ TEST(CloneOptions, SlashWordIsAnOptionUnlessTheHostHasItsFirstName) {
       {"/ISUB/S.TXT", "JOB.ZCT", "1:1200,N,8,1", true},
       {"/I/tmp/X.STT", "JOB.ZCT", "1:1200,N,8,1", true},
       {"/", "JOB.ZCT", "1:1200,N,8,1", true},
-      {exchangeFile, dosExchangeFile, "1:1200,N,8,1", false},
+      {exchangeFile, machine.directory.DosPath("X.ZCT"), "1:1200,N,8,1", false},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> arguments{"JOB.ZCT", c.word, "/JI1705", "/S"};

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/text.h"
+
 namespace zarn::harness {
 
 namespace fs = std::filesystem;
@@ -23,6 +25,12 @@ TempDirectory::~TempDirectory() {
 }
 
 std::string TempDirectory::Path(std::string_view name) const { return fs::path(path_) / name; }
+
+std::string TempDirectory::DosPath(std::string_view name) const {
+  std::string path = "C:" + support::UpperText(Path(name));
+  std::ranges::replace(path, '/', '\\');
+  return path;
+}
 
 void TempDirectory::MakeDirectory(std::string_view name) const {
   fs::create_directories(Path(name));

@@ -17,6 +17,8 @@ class TempDirectory {
 
   const std::string& Path() const { return path_; }
   std::string Path(std::string_view name) const;
+  // The same as the programs spell it, on drive C:. The directory's own name is short enough.
+  std::string DosPath(std::string_view name) const;
 
   // These two make the directories on the way.
   void MakeDirectory(std::string_view name) const;

@@ -2,10 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "harness/scripted_transfer_pc.h"
-#include "support/text.h"
 #include "transfer/command_line.h"
 
 namespace zarn::trunkclone {
@@ -16,8 +13,6 @@ TEST(TrunkOptions, SlashWordIsAnOptionUnlessTheHostHasItsFirstName) {
   harness::ScriptedTransferPc machine;
   machine.directory.MakeDirectory("SUB");
   const std::string dataFile = machine.directory.Path("B.ST2");
-  std::string dosDataFile = "C:" + support::UpperText(dataFile);
-  std::ranges::replace(dosDataFile, '/', '\\');
   const struct {
     std::string word;
     std::string dataFile;
@@ -31,7 +26,7 @@ TEST(TrunkOptions, SlashWordIsAnOptionUnlessTheHostHasItsFirstName) {
       {"/C2:4800,N,8,1", "B.ST2", "kvtr2.$$$", "2:4800,N,8,1", true},
       {"/S", "B.ST2", "kvtr2.$$$", "1:9600,N,8,1", false},
       {"/", "B.ST2", "kvtr2.$$$", "1:9600,N,8,1", true},
-      {dataFile, dosDataFile, "kvtr2.$$$", "1:9600,N,8,1", true},
+      {dataFile, machine.directory.DosPath("B.ST2"), "kvtr2.$$$", "1:9600,N,8,1", true},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> arguments{"B.ST2", c.word, "/J02", "/A70962"};

@@ -43,6 +43,41 @@ TEST_F(Files, SavingAsksBeforeItReplacesAndTellsOfEachFailure) {
   EXPECT_TRUE(pc_.Editor().changes.Modified());
 }
 
+// A file named at start that is there but refused is not the one that Save proposes: the dealer
+// may have started the wrong editor for it, and would replace it with its defaults.
+TEST_F(Files, OnlyAFileNamedAtStartThatLoadsOrIsNewIsTheOneToSaveUnder) {
+  const std::string damaged = "1327    #edition B's file\r\n0000 10 00\r\n";
+  Home().Write("VAN12.ST2", damaged);
+  Home().Write("FLEET.ST2", BoardFile());
+  const struct {
+    std::vector<std::string> arguments;
+    bool initialFileDamaged;
+    const char* proposed;
+  } cases[] = {
+      {{"van12"}, false, "\\NONAME.ST2 "},          {{"fleet"}, true, "\\NONAME.ST2 "},
+      {{"nowhere\\van12"}, false, "\\NONAME.ST2 "}, {{"newcust"}, false, "\\NEWCUST.ST2 "},
+      {{"fleet"}, false, "\\FLEET.ST2 "},
+  };
+  const std::string initialFile = pc_.ProgramDir().Read("XK7710.INI");
+  for (const auto& test : cases) {
+    pc_.ProgramDir().Write("XK7710.INI", test.initialFileDamaged ? "" : initialFile);
+    Open(test.arguments);
+    pc_.Type(test.initialFileDamaged ? "<Enter><A-f>s" : "<A-f>s");
+    EXPECT_THAT(pc_.Row(6), HasSubstr(test.proposed)) << test.arguments[0];
+    pc_.Type("<Esc>");
+  }
+  EXPECT_EQ(Home().Read("VAN12.ST2"), damaged);
+  EXPECT_EQ(Home().Read("FLEET.ST2"), BoardFile());
+
+  Open({"van12"});
+  pc_.Type("<A-f>s<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: NONAME.ST2"));
+  EXPECT_EQ(Home().Read("VAN12.ST2"), damaged);
+  Open({"newcust"});
+  pc_.Type("<A-f>s<Enter>");
+  EXPECT_TRUE(Home().Exists("NEWCUST.ST2"));
+}
+
 TEST_F(Files, AFailedLoadKeepsTheDataAndTheirUnsavedChanges) {
   Home().Write("GOOD.ST2", BoardFile());
   Home().Write("SHORT.ST2", BoardFile().substr(0, 60));

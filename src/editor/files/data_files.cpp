@@ -26,11 +26,14 @@ std::optional<DirRecord> DataFiles::Resolve(const DirRecord& directory) const {
 }
 
 void DataFiles::LoadAtStart(const platform::FileArgument& file) {
-  if (!file.name.empty()) currentName_ = file.name;
   const std::optional<DirRecord> directory = Resolve(file.directory);
   if (!directory) return parts_.messages.Show("Rdirerr");
   directory_ = *directory;
-  if (!file.name.empty()) LoadFileAction(file.name, true);
+  if (file.name.empty()) return;
+  // A file that is there becomes the current one only by loading; one that is refused must not
+  // be replaced by a save that the dealer did not aim at it.
+  if (!parts_.drives.FileExists(PathOf(file.name))) currentName_ = file.name;
+  LoadFileAction(file.name, true);
 }
 
 void DataFiles::LoadFileMenu(const std::string& name) {

@@ -37,8 +37,9 @@ class DataFiles {
   std::optional<platform::DirRecord> Resolve(const platform::DirRecord& directory) const;
   void SetDirectory(platform::DirRecord directory) { directory_ = std::move(directory); }
 
-  // The file named on the command line: it is the current one even when it does not exist yet.
-  // When it is not loaded for want of the initial image, the box at the end of the start tells.
+  // The file named on the command line: it is the current one when it loads, and also when it
+  // does not exist yet, so that a save makes it. When it is not loaded for want of the initial
+  // image, the box at the end of the start tells.
   void LoadAtStart(const platform::FileArgument& file);
 
   // These ask first when something would be lost.

@@ -78,6 +78,26 @@ TEST_F(Files, OnlyAFileNamedAtStartThatLoadsOrIsNewIsTheOneToSaveUnder) {
   EXPECT_TRUE(Home().Exists("NEWCUST.ST2"));
 }
 
+// "<Foreign>" is a character that the screen cannot show: the box refuses it, and the next letter
+// still starts a new name, in the box as in the list that hands its letters to the box.
+TEST_F(Files, ARefusedFirstKeyDoesNotAddTheTypingToTheOldName) {
+  Home().Write("FLEET.ST2", BoardFile());
+  Open({"fleet"});
+  pc_.Type("5<Enter><A-f>s<Foreign>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rchrerr"));
+  EXPECT_THAT(pc_.Row(6), HasSubstr("\\FLEET.ST2 "));
+  pc_.Type("ukasz<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: UKASZ.ST2"));
+  pc_.Type("6<Enter><A-f>s<Foreign><Up><Ins>fleet2<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: FLEET2.ST2"));
+  pc_.Type("<A-f>l<Enter><Foreign>fleet<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Loading completed: FLEET.ST2"));
+  // A key that edits the old text takes it up, as Left or Backspace always do.
+  pc_.Type("<A-f>s<Foreign><BS>3<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: FLEET.ST3"));
+  EXPECT_EQ(Home().Read("FLEET.ST2"), BoardFile());
+}
+
 TEST_F(Files, AFailedLoadKeepsTheDataAndTheirUnsavedChanges) {
   Home().Write("GOOD.ST2", BoardFile());
   Home().Write("SHORT.ST2", BoardFile().substr(0, 60));

@@ -15,11 +15,12 @@ using platform::ShiftFlags;
 
 std::optional<KeyPress> NamedKey(std::string_view name) {
   static const std::map<std::string_view, platform::KeyCode> kNames = {
-      {"Enter", key::kEnter}, {"Esc", key::kEscape},  {"BS", key::kBackspace},
-      {"Up", key::kUp},       {"Down", key::kDown},   {"Left", key::kLeft},
-      {"Right", key::kRight}, {"PgUp", key::kPageUp}, {"PgDn", key::kPageDown},
-      {"Home", key::kHome},   {"Ins", key::kInsert},  {"Del", key::kDelete},
-      {"F1", key::kF1},       {"F8", key::kF8},       {"F9", key::kF9}};
+      {"Enter", key::kEnter},    {"Esc", key::kEscape},  {"BS", key::kBackspace},
+      {"Up", key::kUp},          {"Down", key::kDown},   {"Left", key::kLeft},
+      {"Right", key::kRight},    {"PgUp", key::kPageUp}, {"PgDn", key::kPageDown},
+      {"Home", key::kHome},      {"Ins", key::kInsert},  {"Del", key::kDelete},
+      {"F1", key::kF1},          {"F8", key::kF8},       {"F9", key::kF9},
+      {"Foreign", key::kForeign}};
   if (name == "A-F4") return KeyPress{key::kAltF4, {.alt = true}};
   if (name.size() == 3 && name.starts_with("A-")) {
     return KeyPress{platform::AltKey(name.back()), {.alt = true}};

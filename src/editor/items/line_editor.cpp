@@ -44,6 +44,7 @@ class Line {
 
   const std::string& Text() const { return text_; }
   int Cursor() const { return cursor_; }
+  bool operator==(const Line&) const = default;
 
   void Type(char c, bool inserting) {
     if (AtEnd()) return;
@@ -146,18 +147,26 @@ std::optional<std::string> LineEditor::EditField(Sheet& sheet, const Field& fiel
   };
 
   const bool typed = field.Accepts(firstKey) || firstKey == key::kForeign;
+  // A refused first key leaves the field as though it had not come: the next character that the
+  // field takes still starts a new text.
+  bool replacing = firstKey == key::kForeign;
   KeyCode code = typed ? firstKey : +key::kNone;
   while (code != key::kEnter && code != key::kEscape) {
     if (code == key::kSpace || field.Accepts(code)) {
+      if (std::exchange(replacing, false) && field.Accepts(code)) line = Line(field, true);
       line.Type(static_cast<char>(code), inserting_);
     } else if (code == key::kForeign) {
       refuseForeign_();
     } else if (code == key::kInsert) {
       inserting_ = !inserting_;
     } else if (field.programmable && (code == key::kPageUp || code == key::kPageDown)) {
+      replacing = false;
       line.StepProgrammable(code == key::kPageDown ? 1 : -1);
     } else {
+      // A key that changes nothing, such as Up, is refused as well.
+      const Line before = line;
       line.Edit(code, keyboard_.Flags().shift);
+      replacing = replacing && line == before;
     }
     show();
 

@@ -96,6 +96,18 @@ struct Drives::State {
     return names(path) || (!Contains(LastName(path), ".") && names(path.append(extension)));
   }
 
+  // A path whose names from `rest` on are the host's, in UTF-8, behind a DOS path that leads to a
+  // directory from the host directory `from`. Nothing when the DOS part leads nowhere.
+  std::optional<std::string> MixedPath(std::string_view dosPart, std::string rest, int drive,
+                                       const std::string& from, std::string_view extension) {
+    const DirRecord front = SplitFileArgument(dosPart, drive).directory;
+    const auto frontPath = paths.ToHost(PathOf(front), from);
+    if (!frontPath) return std::nullopt;
+    std::ranges::replace(rest, '\\', '/');
+    const std::string hostPath = JoinHostPath(*frontPath, rest);
+    return DosPathOf(Completed(hostPath, extension), hostPath.ends_with('/'), extension);
+  }
+
   support::Result<std::string, FileError> Directory(const DirRecord& directory) {
     auto path = paths.ToHost(PathOf(directory), current);
     if (!path) return path;
@@ -167,8 +179,13 @@ std::optional<std::string> Drives::FromHostPath(std::string_view argument,
   if (!writtenAsHostPath && KindOf(path) != HostKind::kFile) {
     // A DOS path with an alias as the screen shows it comes from the shell in UTF-8.
     const std::optional<std::string> shown = ScreenSpelling(name);
-    const bool named = shown && state_->NamesEntry(*shown, state_->current, extension);
-    return named ? shown : std::nullopt;
+    if (shown && state_->NamesEntry(*shown, state_->current, extension)) return shown;
+    // Any other name beyond ASCII is the host's, as a typed one is, from the name that holds it on.
+    const auto letter = std::ranges::find_if(name, IsUpperHalf);
+    if (letter == name.end()) return std::nullopt;
+    const std::size_t start = name.find_last_of("\\/:", letter - name.begin()) + 1;
+    return state_->MixedPath(name.substr(0, start), name.substr(start), StartDir().drive,
+                             state_->current, extension);
   }
   return state_->DosPathOf(path, name.ends_with('/'), extension);
 }
@@ -178,22 +195,18 @@ std::optional<std::string> Drives::FromHostPath(std::string_view argument,
 // stands for even where the host has a name spelt like it.
 std::optional<std::string> Drives::FromTypedPath(std::string_view text, const DirRecord& directory,
                                                  std::string_view extension) {
-  std::string hostPath = ToUtf8(text);
-  if (!text.starts_with('/')) {
-    const auto letter = std::ranges::find_if(text, IsUpperHalf);
-    if (letter == text.end()) return std::nullopt;
-    const auto from = state_->Directory(directory);
-    if (!from || state_->NamesEntry(text, *from, extension)) return std::nullopt;
-    const std::size_t start = text.find_last_of("\\/:", letter - text.begin()) + 1;
-    const DirRecord front = SplitFileArgument(text.substr(0, start), directory.drive).directory;
-    const auto frontPath = state_->paths.ToHost(PathOf(front), *from);
-    if (!frontPath) return std::nullopt;
-    std::string rest = ToUtf8(text.substr(start));
-    std::ranges::replace(rest, '\\', '/');
-    hostPath = JoinHostPath(*frontPath, rest);
+  if (text.starts_with('/')) {
+    const std::string hostPath = ToUtf8(text);
+    return state_->DosPathOf(state_->Completed(hostPath, extension), hostPath.ends_with('/'),
+                             extension);
   }
-  return state_->DosPathOf(state_->Completed(hostPath, extension), hostPath.ends_with('/'),
-                           extension);
+  const auto letter = std::ranges::find_if(text, IsUpperHalf);
+  if (letter == text.end()) return std::nullopt;
+  const auto from = state_->Directory(directory);
+  if (!from || state_->NamesEntry(text, *from, extension)) return std::nullopt;
+  const std::size_t start = text.find_last_of("\\/:", letter - text.begin()) + 1;
+  return state_->MixedPath(text.substr(0, start), ToUtf8(text.substr(start)), directory.drive,
+                           *from, extension);
 }
 
 support::Result<std::string, FileError> Drives::ToHostPath(std::string_view path) {

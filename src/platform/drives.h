@@ -63,7 +63,9 @@ class Drives {
 
   // The DOS path for a command-line argument that is written as a host path, or that is the
   // host's name of an existing file, or a DOS path in UTF-8 that leads to an existing entry
-  // through aliases. Nothing for any other argument, such as "/CP2" or "A:DATA":
+  // through aliases, or that holds a letter beyond ASCII, which as in a typed text makes it a host
+  // path from the name that holds it on. Nothing for any other argument, such as "/CP2" or
+  // "A:DATA":
   // one that begins with "/" is a host path only when the host has its first name, as "/tmp", or
   // when it ends in the extension.
   // A name without an extension is given this one (".ZCF") before it is shortened: added to an

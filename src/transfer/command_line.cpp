@@ -47,12 +47,20 @@ std::vector<std::string> CutIntoWords(std::string_view line) {
 
 // The line is split as DOS splits it before a word is taken for a host path, so that a ";" beside
 // a "/" still parts two words. A host path therefore holds no blank, ";" or double quote.
-std::string CommandLine(platform::Arguments arguments, platform::Drives& drives) {
+std::string CommandLine(platform::Arguments arguments, platform::Drives& drives,
+                        std::string_view pathOptions) {
   std::string line;
   for (const std::string& argument : arguments) line += argument + ' ';
   std::string words;
   for (const std::string& word : CutIntoWords(line)) {
-    words += drives.FromHostPath(word).value_or(word) + ' ';
+    const bool namesPath = word.size() > kOptionLength && (word[0] == '/' || word[0] == '-') &&
+                           support::FindCharIndex(pathOptions, support::UpperChar(word[1])) >= 0;
+    std::optional<std::string> hostPath = drives.FromHostPath(word);
+    if (!hostPath && namesPath) {
+      const std::string value = word.substr(kOptionLength);
+      hostPath = word.substr(0, kOptionLength) + drives.FromHostPath(value).value_or(value);
+    }
+    words += hostPath.value_or(word) + ' ';
   }
   return words;
 }

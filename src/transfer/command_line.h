@@ -11,8 +11,10 @@ namespace zarn::transfer {
 
 constexpr std::size_t kOptionLength = 2;  // "/" and a letter
 
-// The arguments as one text of words, with a DOS path in place of each word that is a host path.
-std::string CommandLine(platform::Arguments arguments, platform::Drives& drives);
+// The arguments as one text of words, with a DOS path in place of each word that is a host path,
+// and of the value of each option whose letter stands in `pathOptions` and that is one.
+std::string CommandLine(platform::Arguments arguments, platform::Drives& drives,
+                        std::string_view pathOptions = {});
 
 // At most nine words, in upper case and with "/" for a leading "-". A redirection ends the line.
 std::vector<std::string> SplitCommandLine(std::string_view line);

@@ -21,6 +21,9 @@ struct Options {
   bool showUsage = false;  // the arguments do not allow a job
 };
 
+// The letters of the options whose value is a path: the status file's.
+constexpr std::string_view kPathOptions = "I";
+
 Options ReadOptions(std::string_view commandLine);
 
 std::string ModeText(Mode mode);

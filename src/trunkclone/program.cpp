@@ -70,7 +70,7 @@ std::optional<StatusRecord> RunJob(const TransferPc& pc, const Options& options)
 }  // namespace
 
 int TrunkTransferMain(const TransferPc& pc, platform::Arguments arguments) {
-  const Options options = ReadOptions(transfer::CommandLine(arguments, pc.drives));
+  const Options options = ReadOptions(transfer::CommandLine(arguments, pc.drives, kPathOptions));
   const std::optional<StatusRecord> failure = RunJob(pc, options);
   if (!failure) return transfer::kExitReported;
   const PendingError unreported = WriteStatusRecord(pc.drives, options.statusFile, *failure);

@@ -82,6 +82,8 @@ TEST(CloneOptions, SlashWordIsAnOptionUnlessTheHostHasItsFirstName) {
       {"/I/tmp/X.STT", "JOB.ZCT", "1:1200,N,8,1", true},
       {"/", "JOB.ZCT", "1:1200,N,8,1", true},
       {exchangeFile, machine.directory.DosPath("X.ZCT"), "1:1200,N,8,1", false},
+      // A name beyond ASCII is the host's, as a typed one is.
+      {"Müller.zct", machine.directory.DosPath("M\201LLER~1.ZCT"), "1:1200,N,8,1", false},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> arguments{"JOB.ZCT", c.word, "/JI1705", "/S"};

@@ -209,6 +209,21 @@ TEST_F(Files, AnAliasAndAMaskKeepTheLettersOfTheScreen) {
   EXPECT_EQ(Home().Read("Mäßig/Kühl.ST2"), BoardFile());
 }
 
+// A host's name whose bytes are those of the code page is no spelling of the screen's letters: the
+// file is found by its alias alone, and a typed name makes the file spelt in UTF-8.
+TEST_F(Files, ATypedNameNeverFindsAFileByTheBytesOfTheCodePage) {
+  Home().Write("Gr\224\341e.ST2", BoardFile());
+  Open();
+  pc_.Type("<A-f>lGr\224\341e<Enter>");
+  EXPECT_TRUE(pc_.ShowsMessage("Rfnerr"));
+  pc_.Type("gr__e~1<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Loading completed: GR__E~1.ST2"));
+  pc_.Type("5<Enter><A-f>sGr\224\341e<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: GR\224\341E~1.ST2"));
+  EXPECT_EQ(Home().Read("Gr\224\341e.ST2"), BoardFile());
+  EXPECT_THAT(Home().Read("Größe.ST2"), HasSubstr("FFF5\r\n"));
+}
+
 TEST_F(Files, EveryRowReachesThePrinterAndAFailureIsReported) {
   Open();
   pc_.Type("<A-p>a");

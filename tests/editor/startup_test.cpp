@@ -32,6 +32,8 @@ TEST(CommandLine, OptionsAndFileNames) {
   EXPECT_EQ(read(kInsideWord, {"/cRundkamP1"}), "CMP1 ");
   EXPECT_EQ(read(kInsideWord, {"/RUNDKA"}), "P0 ");
   EXPECT_EQ(read(kNone, {"/RUNDKAM"}), "P0 ");
+  // The shell gives a name in UTF-8, which is the host's, and its alias keeps the letters.
+  EXPECT_EQ(read(kWholeWord, {"Müller"}), "P0 M\201LLER~1.ZCF");
 }
 
 TEST_F(Startup, AHostPathIsLoadedAndSavedBackTo) {

@@ -176,8 +176,34 @@ TEST_F(DrivesTest, ATypedAliasLeadsToItsFileAndAMaskKeepsItsLetters) {
   for (const char* name : {"Mäßig/Łukasz.zcf", "MäßIG~1/Łukasz.zcf"}) {
     EXPECT_FALSE(Write(drives_.FromHostPath(home_.Path(name), ".ZCF").value_or(""))) << name;
   }
+  EXPECT_FALSE(Write(drives_.FromHostPath("MäßIG~1\\Łukasz.zcf", ".ZCF").value_or("")));
   EXPECT_EQ(home_.Read("Mäßig/_ukasz.zcf"), "other");
-  EXPECT_EQ(drives_.FromHostPath("M\204\341IG~1\\Łukasz.ZCF", ".ZCF"), std::nullopt);
+  EXPECT_THAT(home_.Names("Mäßig"), ElementsAre("Größe.ZCF", "_ukasz.zcf", "Łukasz.zcf"));
+}
+
+// A name given on the command line in UTF-8, or typed on the screen, is the host's from its first
+// letter beyond ASCII on, unless it is an alias. The code page's own bytes name no host file, not
+// even one whose bytes they are: that one is known by its alias alone.
+TEST_F(DrivesTest, ALetterBeyondAsciiIsTheHostsSpellingOrAnAlias) {
+  home_.Write("Gr\224\341e.ZCF", "raw");
+  home_.MakeDirectory("SUB");
+  EXPECT_THAT(Listed("*.ZCF"), ElementsAre("..\\", "GR__E~1.ZCF", "SUB\\"));
+  const DirRecord here = drives_.GetCurrentDir();
+  const std::pair<std::optional<std::string>, const char*> paths[] = {
+      {drives_.FromHostPath("Müller.zcf", ".ZCF"), "\\M\201LLER~1.ZCF"},
+      {drives_.FromHostPath("SUB\\Müller", ".ZCF"), "\\SUB\\M\201LLER~1.ZCF"},
+      {drives_.FromHostPath("Größe", ".ZCF"), "\\GR\224\341E~1.ZCF"},
+      {drives_.FromTypedPath("Gr\224\341e", here, ".ZCF"), "\\GR\224\341E~1.ZCF"},
+  };
+  for (const auto& [path, end] : paths) {
+    EXPECT_THAT(path.value_or(""), EndsWith(end)) << end;
+    EXPECT_FALSE(Write(path.value_or(""))) << end;
+  }
+  EXPECT_EQ(Read("Gr\224\341e.ZCF"), "unreadable");
+  EXPECT_EQ(drives_.FromTypedPath("gr__e~1", here, ".ZCF"), std::nullopt);
+  EXPECT_EQ(Read("gr__e~1.zcf"), "raw");
+  EXPECT_THAT(home_.Names(), ElementsAre("Gr\224\341e.ZCF", "Größe.ZCF", "Müller.zcf", "SUB"));
+  EXPECT_THAT(home_.Names("SUB"), ElementsAre("Müller.ZCF"));
 }
 
 TEST_F(DrivesTest, TextModeWritesCrLfAndReadsEitherLineEnd) {

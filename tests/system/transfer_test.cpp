@@ -216,6 +216,25 @@ TEST(Transfer, StatusFileMayBeNamedByAPathBesideTheDataFile) {
   }
 }
 
+// A name from the shell is the host's: its letters beyond ASCII and, behind "/I" as well, its case.
+TEST(Transfer, AHostNameKeepsItsLettersAndItsCase) {
+  const std::string command =
+      "XK7710ST Müller.st2 /Isub/status.txt /J02 /A70962 /C1:9600,N,8,1 /B10 /S";
+  Bench bench = Both();
+  std::iota(bench.board->memory.begin(), bench.board->memory.end(), 0);
+  std::list<Job> jobs;
+  for (const char* code : {"", " /A11111"})
+    jobs.emplace_back(bench, command + code, "", "mkdir sub SUB");
+  Job& read = jobs.front();
+  EXPECT_EQ(read.Finish(), "");
+  EXPECT_EQ(read.Directory().Read("Müller.st2"), BoardLines(bench.board->memory) + "\r\n\r\n");
+  EXPECT_THAT(read.Directory().Names("sub"), testing::IsEmpty());
+  Job& refused = jobs.back();
+  EXPECT_EQ(refused.Finish(), "");
+  EXPECT_EQ(refused.Directory().Read("sub/status.txt"), "821?10\r\n");
+  EXPECT_THAT(refused.Directory().Names("SUB"), testing::IsEmpty());
+}
+
 TEST(Transfer, ExitStatusIs1WhenAFailureCannotBeReported) {
   for (const char* command : {"RPT4350C NOWHERE/JOB /S /JT", "XK7710ST /INOWHERE/JOB /S"}) {
     EXPECT_EQ(Job({}, command).Terminal().WaitForExit(), 1) << command;

@@ -4,6 +4,7 @@
 
 #include "platform/dos_path.h"
 #include "platform/host/files.h"
+#include "platform/terminal/code_page.h"
 #include "support/text.h"
 
 namespace zarn::platform {
@@ -16,6 +17,15 @@ std::optional<std::string> DirectoryNames::Find(const std::string& name) {
   const std::string upper = UpperText(name);
   if (auto bound = FindBound(upper)) return bound;
   if (auto own = FindOwnName(upper)) return own;
+  if (!support::Contains(name, "~")) return std::nullopt;
+  GiveAliases(HostNamesIn(directory_));
+  return FindBound(upper);
+}
+
+std::optional<std::string> DirectoryNames::FindScreenName(const std::string& name) {
+  if (std::ranges::none_of(name, IsUpperHalf)) return Find(name);
+  const std::string upper = UpperText(name);
+  if (auto bound = FindBound(upper)) return bound;
   if (!support::Contains(name, "~")) return std::nullopt;
   GiveAliases(HostNamesIn(directory_));
   return FindBound(upper);

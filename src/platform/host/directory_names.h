@@ -22,6 +22,10 @@ class DirectoryNames {
 
   // The host's name for a short name, an alias or a long name, in any case.
   std::optional<std::string> Find(const std::string& name);
+  // The same for a name of the DOS view, spelt in the screen's code page. One with a letter of the
+  // upper half can only be an alias: the host spells those letters in UTF-8, and a host's name
+  // whose bytes happen to be the code page's is not the name that the screen shows for it.
+  std::optional<std::string> FindScreenName(const std::string& name);
   std::vector<Entry> Entries();
   // The short name, which from now on means no other entry. The entry need not exist yet.
   std::string Pin(const std::string& hostName);

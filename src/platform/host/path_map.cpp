@@ -42,7 +42,9 @@ support::Result<std::string, FileError> PathMap::Step(const std::string& directo
   if (name == "..") return HostParent(directory);
   if (name.find_first_not_of('.') == std::string::npos) return FileError::kBadName;
   if (name.ends_with('.')) name.pop_back();  // "NAME." has an empty extension
-  if (const auto found = NamesIn(directory).Find(name)) return JoinHostPath(directory, *found);
+  if (const auto found = NamesIn(directory).FindScreenName(name)) {
+    return JoinHostPath(directory, *found);
+  }
   if (!SuitsNewFile(name)) return FileError::kBadName;
   return JoinHostPath(directory, name);
 }
@@ -80,7 +82,7 @@ std::optional<std::string> PathMap::FindName(const std::string& directory,
                                              const std::string& name) {
   if (auto found = NamesIn(directory).Find(name)) return found;
   const std::optional<std::string> shown = ScreenSpelling(name);
-  return shown ? NamesIn(directory).Find(*shown) : std::nullopt;
+  return shown ? NamesIn(directory).FindScreenName(*shown) : std::nullopt;
 }
 
 DirectoryNames& PathMap::NamesIn(const std::string& directory) {

@@ -9,6 +9,7 @@ namespace {
 using platform::RunError;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class Files : public FrameworkTest {
@@ -137,6 +138,13 @@ TEST_F(Files, TheBrowserWalksDirectoriesAndDeletes) {
   pc_.Type("y");
   EXPECT_THAT(Home().Names("vans"), ElementsAre("A.ST2", "NOTES.TXT"));
   EXPECT_THAT(pc_.CellText(), HasSubstr("A       .ST2"));
+
+  // ".." saves nothing: it lists the directory above.
+  pc_.Type("<Esc><Esc><A-f>s..<Enter>");
+  EXPECT_TRUE(pc_.Shows("VANS         <DIR>"));
+  EXPECT_THAT(pc_.Row(6), HasSubstr("\\*.ST2 "));
+  EXPECT_THAT(pc_.Row(6), Not(HasSubstr("VANS")));
+  EXPECT_THAT(Home().Names("vans"), ElementsAre("A.ST2", "NOTES.TXT"));
 }
 
 TEST_F(Files, AFileWinsOverADirectoryOfItsName) {
@@ -155,7 +163,9 @@ TEST_F(Files, ADeepDirectoryWithLongNamesWorksToo) {
   Home().Write(deep + "FLEET.ST2", BoardFile());
   Open({Home().Path(deep + "FLEET.ST2")});
   pc_.Type("<A-f>s");
-  EXPECT_THAT(pc_.Row(6), testing::ContainsRegex("\\.\\.\\..*FLEET.ST2"));
+  EXPECT_EQ(pc_.Row(6),
+            "\272...~1\\ALONGD~1\\ALONGD~1\\ALONGD~1\\ALONGD~1\\ALONGD~1\\ALONGD~1"
+            "\\ALONGD~1\\FLEET.ST2\272");
   pc_.Type("<BS><BS>3<Enter>");
   EXPECT_EQ(Home().Read(deep + "FLEET.ST3"), BoardFile());
 }

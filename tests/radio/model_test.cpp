@@ -23,7 +23,8 @@ std::vector<std::uint8_t> Bytes(std::string_view hex) { return *support::HexToBy
 TEST(Frequency, ShowsTheStepThatTheDigitsImply) {
   const std::pair<const char*, const char*> cases[] = {
       {"155012", "155.01250"}, {"146006", "146.00625"}, {"150007", "150.00750"},
-      {"845000", " 45.00000"}, {"155001", "155.001**"}, {"15A000", "15A.000**"}};
+      {"155018", "155.01875"}, {"845000", " 45.00000"}, {"000500", "  0.50000"},
+      {"155001", "155.001**"}, {"15A000", "15A.000**"}};
   for (const auto& [digits, text] : cases) EXPECT_EQ(FormatFrequency(Bytes(digits)), text);
 }
 

@@ -41,22 +41,23 @@ TEST(SeriesDataFile, HoldsTheModelsMemoryAndLoadsAgain) {
 TEST(SeriesDataFile, RefusesWhatIsDamagedOrForeign) {
   const std::string small = FileOf(SampleRadio(kSmallLmr));
   const std::string large = FileOf(SampleRadio(kLargeLmr));
-  const std::pair<std::string, LoadFault> cases[] = {
-      {"", LoadFault::kBadFormat},
-      {Replaced(small, "1705", "1327"), LoadFault::kBadFormat},
-      {small.substr(0, small.size() - 2), LoadFault::kBadFormat},
-      {small + "\r\n", LoadFault::kBadFormat},
-      {Replaced(small, "\n004010", "\n00401G"), LoadFault::kBadFormat},
-      {Replaced(small, "00001017050200", "00001017050300"), LoadFault::kNewerVersion},
-      {large.substr(0, small.size()), LoadFault::kNoMakerText},
-      {small + "10000100\r\n", LoadFault::kExtraBytes},
-      {large + "09000100\r\n", LoadFault::kExtraBytes},
-      {large + "1EFF020000\r\n", LoadFault::kExtraBytes},
-      {Replaced(large, "\n1A0010", "\n#1A0010"), LoadFault::kMissingBytes}};
-  for (const auto& [file, fault] : cases) {
+  const std::tuple<std::string, LoadFault, std::string_view> cases[] = {
+      {"", LoadFault::kBadFormat, "Rdpaterr"},
+      {Replaced(small, "1705", "1327"), LoadFault::kBadFormat, "Rdpaterr"},
+      {small.substr(0, small.size() - 2), LoadFault::kBadFormat, "Rdpaterr"},
+      {small + "\r\n", LoadFault::kBadFormat, "Rdpaterr"},
+      {Replaced(small, "\n004010", "\n00401G"), LoadFault::kBadFormat, "Rdpaterr"},
+      {Replaced(small, "00001017050200", "00001017050300"), LoadFault::kNewerVersion, "Rdpaterr"},
+      {large.substr(0, small.size()), LoadFault::kNoMakerText, "Rdpaterr"},
+      {small + "10000100\r\n", LoadFault::kExtraBytes, "Rovmap"},
+      {large + "09000100\r\n", LoadFault::kExtraBytes, "Rovmap"},
+      {large + "1EFF020000\r\n", LoadFault::kExtraBytes, "Rovmap"},
+      {Replaced(large, "\n1A0010", "\n#1A0010"), LoadFault::kMissingBytes, "Rsmap"}};
+  for (const auto& [file, fault, message] : cases) {
     const auto record = Read(file);
     ASSERT_FALSE(record);
     EXPECT_EQ(record.Error(), fault);
+    EXPECT_EQ(ReportFileError(record.Error()).message, message);
   }
   EXPECT_EQ(Read(Replaced(small, "1705", "1327"), DataSource::kRadio).Error(),
             LoadFault::kOtherModel);

@@ -47,6 +47,21 @@ TEST(SeriesRecords, APmrChannelPacksEveryField) {
   EXPECT_EQ(radio.Hex({0x184, 1}), "40");
 }
 
+// The fourth mode of a half, 0xC00, is no code: it reads as off and is written back as 0x800.
+TEST(SeriesRecords, AToneHalfInTheFourthModeIsOff) {
+  const RecordId id{RecordKind::kChannelL, 0};
+  const std::pair<const char*, const char*> cases[] = {{"C00C13", "800800"}, {"C13009", "800009"}};
+  for (const auto& [stored, packed] : cases) {
+    SampleRadio radio(kSmallLmr);
+    radio.Use(0);
+    radio.Poke(0x1C6, stored);
+    const WorkRecord record = UnpackRecord(radio, id);
+    EXPECT_TRUE(record.tones.rx.IsOff()) << stored;
+    PackRecord(radio, id, record);
+    EXPECT_EQ(radio.Hex({0x1C6, 3}), packed);
+  }
+}
+
 TEST(SeriesRecords, ADecodeEntryMasksItsDigitsAndShowsEitherIdOrName) {
   SampleRadio radio(kSmallPmr);
   PackRecord(radio, {RecordKind::kDecodeEntry5, 1},

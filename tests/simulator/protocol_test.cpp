@@ -8,6 +8,7 @@ namespace {
 using namespace std::string_literals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 using Strings = std::vector<std::string>;
 
 std::string Pc(const std::string& body) { return "\xFE\xFE\xEE\xEF" + body + "\xFD"; }
@@ -28,6 +29,18 @@ Strings Ask(Cable& cable, const std::string& body) {
 Strings Inquire(Cable& cable) { return Ask(cable, "\xE8\x20\x24\0\0\0"s); }
 Strings Tell(Cable& cable, const std::string& text) {
   return Ask(cable, "\xE8\x20\x24\0\0\x02"s + text + "\r\n");
+}
+
+TEST(SimulatedCable, StartsAfreshWithEveryChange) {
+  const std::string identify = "\xE0\x17\x05\0\0"s;
+  Cable cable({.radio = Radio(RadioKind::kSeries), .faults = {.vanishAtFrame = 1}});
+  cable.FromPc(Pc(identify));
+  EXPECT_EQ(cable.ToPc(), Pc(identify));
+  EXPECT_EQ(cable.ToPc(), std::nullopt);
+
+  cable.Change().faults = {.silentFromAnswer = 1};
+  EXPECT_THAT(Ask(cable, identify), SizeIs(1));
+  EXPECT_THAT(Ask(cable, identify), IsEmpty());
 }
 
 TEST(SimulatedRadio, IdentityFollowsKindAndModel) {

@@ -149,11 +149,14 @@ TEST(Transfer, EveryFaultEndsInItsReport) {
   missing.inquiryReply = '0';
   Board refusing;
   refusing.refusalReply = '3';
+  const std::string onDriveA = "XK7710ST A:JOB /IJOB /J02 /A70962 /C1:9600,N,8,1 /B10";
+  const std::string onFullDisk = "XK7710ST '\\DEV\\FULL' /IJOB /J02 /A70962 /C1:9600,N,8,1 /B10";
   const struct {
     const char* name;
     Bench bench;
     std::string command;
     std::string report;
+    std::string prelude = "true";
   } cases[] = {
       {"no port", Both(), kRead + onCom2, "*068\r\nDevice unavailable\r\n"},
       {"no echo", Both({.deadFromEcho = 0}), kIdentify, noEcho},
@@ -166,6 +169,9 @@ TEST(Transfer, EveryFaultEndsInItsReport) {
       {"cable pulled", Both({.deadFromEcho = 20}), kWrite, noEcho},
       {"changed echo", Both({.changedEcho = 20}), kWrite, format},
       {"port vanishes", Both({.vanishAtFrame = 20}), kWrite, device},
+      // A disk with room for the report but not for the image of 5 KiB: by the shell's count
+      // the limit is 2 or 4 KiB.
+      {"disk full", Both(), kRead, "*061\r\nDisk full\r\n", "ulimit -f 4"},
 
       {"no port", Both(), kReadBoard + onCom2, "68??10\r\n"},
       {"no echo", Both({.deadFromEcho = 0}), kReadBoard, "81??10\r\n"},
@@ -178,12 +184,14 @@ TEST(Transfer, EveryFaultEndsInItsReport) {
       {"changed echo", Both({.changedEcho = 20}), kWriteBoard, "801210\r\n"},
       {"no final acknowledgement", Both({.silentFromAnswer = 101}), kWriteBoard, "821210\r\n"},
       {"port vanishes", Both({.vanishAtFrame = 20}), kWriteBoard, "571210\r\n"},
+      {"disk full", Both(), onFullDisk, "611210\r\n"},
+      {"drive not ready", Both(), onDriveA, "711210\r\n"},
   };
   // Side by side, so that their time-outs pass together.
   std::list<Job> jobs;
   for (const auto& c : cases) {
-    jobs.emplace_back(c.bench, c.command + kSilent,
-                      c.command == kWriteBoard ? kBoardImage : kImage);
+    jobs.emplace_back(c.bench, c.command + kSilent, c.command == kWriteBoard ? kBoardImage : kImage,
+                      c.prelude);
   }
   for (const auto& c : cases) {
     EXPECT_EQ(jobs.front().Finish(), c.report) << c.name << ": " << c.command;

@@ -271,6 +271,7 @@ TEST(Exchange, OnlyBoardDataCountAsSuccess) {
       {"801210\r\n", "Rcerr/Acerr82", "Rcerr/Acerr82"},
       {"81??10\r\n", "Rcerr81/Acerr81", "Rcerr81/Acerr81"},
       {"82??10\r\n", "Rcerr82/Acerr82", "Rcerr82/Acerr82"},
+      {"64??10\r\n", "Rcerr/Eport", "Rcerr/Eport"},
       {"821210\r\n", "Rcerr82/Acerr82", "Rcerr82/Acerr82"},
       {"01??10\r\n", "Rcerr1/", "Rcerr1/"},
       {"", "Rcrerr/", "Rcwerr/"},

@@ -23,6 +23,7 @@ std::string WithLastByteChanged(std::string frame) {
 
 Bench& Cable::Change() {
   echoes_ = answers_ = frames_ = 0;
+  vanished_ = false;
   return bench_;
 }
 

@@ -40,7 +40,7 @@ class Cable {
   explicit Cable(Bench bench) : bench_(std::move(bench)) {}
 
   const Bench& Current() const { return bench_; }
-  // Also starts the counting of frames afresh.
+  // Also starts the counting of frames afresh, and brings back a port that has vanished.
   Bench& Change();
 
   void FromPc(std::string_view bytes);

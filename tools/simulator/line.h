@@ -31,6 +31,8 @@ class Line {
 
   // A frame has taken effect by the time that its echo can be read.
   Bench Inspect() const;
+  // A device that has vanished stays gone, as an unplugged adapter's name does; a fresh Line
+  // stands for the adapter plugged in again.
   void Change(const std::function<void(Bench&)>& change);
 
  private:

@@ -313,6 +313,7 @@ TEST_F(EditionA, InformationOnADamagedAnswerForgetsTheTimingValue) {
       2);
 }
 
+// An edit of the comment keeps its characters of 128 and above, which only the panel shows.
 TEST_F(EditionA, ThePanelShowsTheCommentsOwnCharactersAndThePaperPlainOnes) {
   ImageRecord record = BlankImage(kPmrMulti);
   Memory(record.memory).Set(kComment, std::string_view("Dock\x01\xB0\x7F`\xE9"));
@@ -320,6 +321,9 @@ TEST_F(EditionA, ThePanelShowsTheCommentsOwnCharactersAndThePaperPlainOnes) {
   EXPECT_THAT(pc_.Row(3), StartsWith(" Dock \xB0\x7F`\xE9 "));
   pc_.Type("<A-p>c");
   EXPECT_THAT(pc_.StartDir().Read("PRINTER.TXT"), StartsWith("TEST.ZCF (PMR) Dock  \x7F`  "));
+  pc_.GoTo(107);
+  pc_.Type("<Enter><Enter>");
+  EXPECT_EQ(pc_.Hex({0x020, 10}), "446F636B20B07F60E920");
 }
 
 TEST_F(EditionA, ThePanelShowsTheLabelOfTheExtendedTextsOwnCharacters) {

@@ -14,6 +14,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr editor::ItemId kOpenCharacters = 137;
 
@@ -333,6 +334,23 @@ TEST(EditionB, StoredSettingsAreLimitedAndTheDesktopIsTiled) {
   pc.Type("<A-f>sodd<Enter><A-f>lodd<Enter>");
   EXPECT_TRUE(pc.Shows("Loading completed")) << pc.Picture();
   EXPECT_THAT(pc.Row(2), HasSubstr("LMR Multi"));
+}
+
+// The cell and the paper leave out the comment's characters of 128 and above; the panel shows them,
+// and an edit keeps them.
+TEST(EditionB, TheCommentKeepsItsOwnCharacters) {
+  MemoryImage image = NewImage(InitialOf(kPmrMulti)->image, kPmrMulti);
+  Put(image, 0x080, "4180B001E99B60C9");
+  ScriptedEdition pc(kPmrMulti);
+  pc.StartDir().Write("SIGNS.ZCF", WriteDataFile(image, variant::FileUse::kSave));
+  pc.Type("<A-f>lsigns<Enter>");
+  EXPECT_THAT(pc.Row(3), HasSubstr(" A\x80\xB0 \xE9\x9B`\xC9"));
+  pc.GoTo(107);
+  EXPECT_EQ(pc.CellText(), "A     `");
+  pc.Type("<Enter><Enter>");
+  EXPECT_EQ(Hex(pc.Image(), 0x080, 8), "4180B020E99B60C9");
+  pc.Type("<A-p>c");
+  EXPECT_THAT(pc.StartDir().Read("PRINTER.TXT"), StartsWith("SIGNS.ZCF (PMR) A     `  "));
 }
 
 TEST(EditionB, PrintingReachesEveryChannelAndTheOwnCharacters) {

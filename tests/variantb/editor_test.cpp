@@ -85,8 +85,26 @@ TEST(EditionB, ChannelCellsReachTheirBytes) {
                       {21, 1, "<Enter><Down><Enter>", "6", 0x374, "06"},
                       {23, 1, "40<Enter> ", "32L", 0x374, "0600A0"},
                       {25, 1, "18", "1______8", 0x377, "81"},
+                      {2, 1, "146.0125<Enter>", "146.01250n", 0x364, "146012"},
                       {184, 8, "67.0<Enter>", "67.0", 0x7E8, "800001"},
                   });
+}
+
+// A key on the receive cell of an empty channel first gives the channel the template's entry, so
+// that none of the bytes that it was loaded with comes back; Backspace then sets the "n" (byte 12)
+// there as on a channel in use. Moving over the cell changes nothing.
+TEST(EditionB, AKeyOnAnEmptyChannelStartsItFromTheTemplate) {
+  MemoryImage image = NewImage(InitialOf(kPmrMulti)->image, kPmrMulti);
+  const int entry = ChannelEntryAt(2).byte;
+  Put(image, entry, "FF12345612345600000000000000000000000000");
+  ScriptedEdition pc(kPmrMulti);
+  pc.StartDir().Write("STALE.ZCF", WriteDataFile(image, variant::FileUse::kSave));
+  pc.Type("<A-f>lstale<Enter>");
+  pc.GoTo(item::kRxFrequency, 1);
+  pc.Type("<Down><Down><Up>");
+  EXPECT_EQ(Hex(pc.Image(), entry, 20), "FF12345612345600000000000000000000000000");
+  pc.Type("<BS>");
+  EXPECT_EQ(Hex(pc.Image(), entry, 20), "FF00008000008008000302028000000000000000");
 }
 
 TEST(EditionB, AToneHalfThatIsOffLosesItsCodeFlagWhereAnOnTransmitHalfIsDrawn) {

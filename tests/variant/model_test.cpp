@@ -28,8 +28,8 @@ TEST(ToneCodePair, TransmitFollowsReceiveOnlyWhileTheyAreAlike) {
       {Half::kTransmit, "254.1", "7D3032", "723I |254.1"},
       {Half::kReceive, "100", "440032", "100N |254.1"},
       {Half::kReceive, "089", "440032", "100N |254.1"},
-      {Half::kReceive, "of", "840032", "     |254.1"},
-      {Half::kTransmit, "OFF", "840840", "     |     "},
+      {Half::kReceive, "of", "C40032", "     |254.1"},
+      {Half::kTransmit, "OFF", "C40C40", "     |     "},
   };
   std::array<std::uint8_t, 3> pair{0x80, 0x08, 0x00};
   for (const auto& step : steps) {

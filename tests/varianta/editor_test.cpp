@@ -93,6 +93,9 @@ TEST_F(EditionA, ChannelKeysReachTheRightBytes) {
       {1, 16, "<Enter><Down><Enter>", "B", 0x042, "001000"},
       {4, 0, "<Enter><Down><Enter>", "67.0", 0x106, "001001"},
       {5, 0, "023i<Enter>", "023I", 0x106, "001613"},
+      {4, 0, "241<Enter>", "241N", 0x106, "4A1613"},
+      {5, 0, "of<Enter>", "", 0x106, "4A1E13"},  // the code flag stays
+      {4, 0, "of<Enter>", "", 0x106, "CA1CA1"},
       {6, 0, "Yard<Enter>", "Yard", 0x109, "01"},
       {6, 0, "<Enter><Right><Right><Right><Enter>", "DISPATCH", 0x400, "2020202020202020"},
       {7, 0, " ", "ON", 0x10A, "83"},

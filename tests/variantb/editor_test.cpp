@@ -65,6 +65,9 @@ TEST(EditionB, ChannelCellsReachTheirBytes) {
                       {4, 1, "88.5<Enter>", "88.5", 0x36A, "009009"},
                       {5, 1, "<Enter><Left><Enter>023i<Enter>", "023I", 0x36A, "009613"},
                       {4, 1, "<Enter><Down><Enter>", "91.5", 0x36A, "00A613"},
+                      {4, 1, "241<Enter>", "241N", 0x36A, "4A1613"},
+                      {5, 1, "of<Enter>", "", 0x36A, "4A1E13"},  // the code flag stays
+                      {4, 1, "of<Enter>", "", 0x36A, "CA1CA1"},
                       {6, 1, "Yard<Enter>", "Yard", 0x6D8, "5961726420202020"},
                       {7, 1, " ", "ON", 0x36D, "C3"},
                       {8, 1, " ", "ON", 0x36D, "D3"},

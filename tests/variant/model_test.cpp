@@ -122,6 +122,7 @@ TEST(ImageFile, RefusesEveryLineButSixteenBytesAtALineAddress) {
       {"#a comment\r\n", LoadFault::kBadLine},
       {"000010" + bytes, LoadFault::kBadLine},
       {"001F10" + bytes + "\r\n", LoadFault::kBadAddress},
+      {"000810" + bytes + "\r\n", LoadFault::kBadAddress},
       {"002010" + bytes + "\r\n", LoadFault::kBadAddress},
   };
   std::array<std::uint8_t, 32> image{};

@@ -46,6 +46,14 @@ std::string PrintableText(std::string_view text, char replacement) {
   return printable;
 }
 
+std::string BlankControlCharacters(std::string_view text) {
+  std::string blanked(text);
+  for (char& c : blanked) {
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
+  }
+  return blanked;
+}
+
 std::string PadText(std::string_view text, int width, char fill) {
   return std::string(text) + Repeat(fill, width - Count(text));
 }

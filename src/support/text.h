@@ -25,6 +25,8 @@ std::string Trim(std::string_view text);
 std::string RemoveSpaces(std::string_view text);
 // With the replacement for every character outside 32..127.
 std::string PrintableText(std::string_view text, char replacement = ' ');
+// With a blank for every control character, below 32; those of 128 and above stay.
+std::string BlankControlCharacters(std::string_view text);
 
 // PadText and PadLeft leave a longer text as it is; FitText cuts it.
 std::string PadText(std::string_view text, int width, char fill = ' ');

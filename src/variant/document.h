@@ -16,7 +16,7 @@ namespace zarn::variant {
 class Document : public editor::Document {
  public:
   virtual Model CurrentModel() const = 0;
-  // With blanks for what cannot be printed.
+  // As it is stored.
   virtual std::string Comment() const = 0;
 
   editor::Report DamagedFile() const override;

@@ -2,6 +2,7 @@
 
 #include "screen/markup.h"
 #include "support/format.h"
+#include "support/text.h"
 
 namespace zarn::variant {
 
@@ -10,9 +11,13 @@ std::vector<std::string> Presentation::HelpSuffixes() const {
   return {letters, letters.substr(0, 1), letters.substr(1)};
 }
 
+std::string PanelText(std::string_view text) {
+  return screen::EscapeMarkup(support::BlankControlCharacters(text));
+}
+
 std::string Presentation::PageHeader(std::string_view fileName) const {
   return support::Format("%s (%s) %s\n\n", fileName, SystemName(CurrentModel()),
-                         document_.Comment());
+                         support::PrintableText(document_.Comment()));
 }
 
 std::string Presentation::VersionLine() const {
@@ -24,6 +29,6 @@ std::string Presentation::ModelLine(std::string_view remark) const {
                          SizeName(CurrentModel()), MakerMode() ? "+" : " ", remark);
 }
 
-std::string Presentation::CommentText() const { return screen::EscapeMarkup(document_.Comment()); }
+std::string Presentation::CommentText() const { return PanelText(document_.Comment()); }
 
 }  // namespace zarn::variant

@@ -14,6 +14,10 @@ namespace zarn::variant {
 constexpr std::string_view SystemName(Model model) { return model.pmr ? "PMR" : "LMR"; }
 constexpr std::string_view SizeName(Model model) { return model.multi ? "Multi" : "Simple"; }
 
+// A stored text as the status panel shows it: the characters of 128 and above that the paper leaves
+// out are shown, only the control characters become blanks.
+std::string PanelText(std::string_view text);
+
 class Presentation : public editor::Presentation {
  public:
   // "PM", "P" and "M" for a PMR Multi radio.
@@ -32,7 +36,7 @@ class Presentation : public editor::Presentation {
   // The first two rows of the status panel. The remark is the second one's last argument.
   std::string VersionLine() const;
   std::string ModelLine(std::string_view remark = {}) const;
-  // The comment as markup.
+  // The comment as the panel shows it.
   std::string CommentText() const;
 
  private:

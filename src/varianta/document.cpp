@@ -1,6 +1,5 @@
 #include "varianta/document.h"
 
-#include "support/text.h"
 #include "varianta/items/names.h"
 #include "varianta/model/model_change.h"
 #include "varianta/model/normalise.h"
@@ -39,7 +38,7 @@ std::string Document::Preview(std::optional<std::string_view> beginning) const {
 
 Model Document::CurrentModel() const { return ModelOf(record_.memory); }
 
-std::string Document::Comment() const { return support::PrintableText(Image().Get(kComment)); }
+std::string Document::Comment() const { return Image().Get(kComment); }
 
 std::string Document::Text(FileUse use) {
   NormaliseImage(record_.memory, initial_.memory);

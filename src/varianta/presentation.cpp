@@ -1,12 +1,10 @@
 #include "varianta/presentation.h"
 
-#include <algorithm>
 #include <span>
 
 #include "editor/panels/panels.h"
-#include "screen/markup.h"
+#include "support/arithmetic.h"
 #include "support/format.h"
-#include "support/text.h"
 #include "varianta/ids.h"
 #include "varianta/model/texts.h"
 
@@ -28,17 +26,9 @@ constexpr DataSheet kPmrSheets[] = {
     {sheet::kScanLists, 'S'}, {sheet::kRxCodes, 'R'}, {sheet::kTxCodes, 'T'},
     {sheet::kUserTones, 'U'}, {sheet::kCommon, 'C'},  {sheet::kMaker, 'V'}};
 
-// The panel shows the characters of 128 and above that the paper leaves out; only the control
-// characters become blanks.
-std::string PanelText(std::string text) {
-  std::ranges::replace_if(
-      text, [](char c) { return static_cast<unsigned char>(c) < 32; }, ' ');
-  return screen::EscapeMarkup(text);
-}
-
 std::string ExtendedLabel(ConstMemory image) {
   if (ExtendedTextState(image) == ExtendedText::kAbsent) return {};
-  return "[" + PanelText(image.Get(kExtendedLabel)) + "]";
+  return "[" + variant::PanelText(image.Get(kExtendedLabel)) + "]";
 }
 
 }  // namespace
@@ -57,7 +47,7 @@ std::vector<editor::SheetOrderEntry> Presentation::SheetOrderList() const {
 
 std::vector<std::string> Presentation::StatusLines() const {
   return {VersionLine(), ModelLine(ExtendedLabel(image_)),
-          support::Format(Texts().TextLine("version", 2), PanelText(image_.Get(kComment)))};
+          support::Format(Texts().TextLine("version", 2), CommentText())};
 }
 
 std::optional<int> Presentation::ItemHintPage(editor::ItemId id) const {

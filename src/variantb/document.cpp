@@ -1,6 +1,5 @@
 #include "variantb/document.h"
 
-#include "support/text.h"
 #include "variant/items/keys.h"
 #include "variantb/model/model_change.h"
 #include "variantb/model/normalise.h"
@@ -38,9 +37,7 @@ std::string Document::Preview(std::optional<std::string_view> beginning) const {
 
 Model Document::CurrentModel() const { return ModelOf(image_); }
 
-std::string Document::Comment() const {
-  return support::PrintableText(ConstMemory(image_).Get(kComment));
-}
+std::string Document::Comment() const { return ConstMemory(image_).Get(kComment); }
 
 MemoryImage Document::NormalisedImage() {
   NormaliseImage(image_, initial_);

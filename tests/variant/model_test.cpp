@@ -28,8 +28,8 @@ TEST(ToneCodePair, TransmitFollowsReceiveOnlyWhileTheyAreAlike) {
       {Half::kTransmit, "254.1", "7D3032", "723I |254.1"},
       {Half::kReceive, "100", "440032", "100N |254.1"},
       {Half::kReceive, "089", "440032", "100N |254.1"},
-      {Half::kReceive, "of", "840032", "     |254.1"},
-      {Half::kTransmit, "OFF", "840840", "     |     "},
+      {Half::kReceive, "of", "C40032", "     |254.1"},
+      {Half::kTransmit, "OFF", "C40C40", "     |     "},
   };
   std::array<std::uint8_t, 3> pair{0x80, 0x08, 0x00};
   for (const auto& step : steps) {
@@ -122,6 +122,7 @@ TEST(ImageFile, RefusesEveryLineButSixteenBytesAtALineAddress) {
       {"#a comment\r\n", LoadFault::kBadLine},
       {"000010" + bytes, LoadFault::kBadLine},
       {"001F10" + bytes + "\r\n", LoadFault::kBadAddress},
+      {"000810" + bytes + "\r\n", LoadFault::kBadAddress},
       {"002010" + bytes + "\r\n", LoadFault::kBadAddress},
   };
   std::array<std::uint8_t, 32> image{};

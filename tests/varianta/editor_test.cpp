@@ -93,6 +93,9 @@ TEST_F(EditionA, ChannelKeysReachTheRightBytes) {
       {1, 16, "<Enter><Down><Enter>", "B", 0x042, "001000"},
       {4, 0, "<Enter><Down><Enter>", "67.0", 0x106, "001001"},
       {5, 0, "023i<Enter>", "023I", 0x106, "001613"},
+      {4, 0, "241<Enter>", "241N", 0x106, "4A1613"},
+      {5, 0, "of<Enter>", "", 0x106, "4A1E13"},  // the code flag stays
+      {4, 0, "of<Enter>", "", 0x106, "CA1CA1"},
       {6, 0, "Yard<Enter>", "Yard", 0x109, "01"},
       {6, 0, "<Enter><Right><Right><Right><Enter>", "DISPATCH", 0x400, "2020202020202020"},
       {7, 0, " ", "ON", 0x10A, "83"},
@@ -174,8 +177,10 @@ TEST_F(EditionA, SettingKeysReachTheRightBytes) {
       {145, 0, "", "1020", 0x266, "1211"},
       {144, 0, "1000<Enter>", "1000", 0x264, "1207"},
       {147, 0, "0.05<Enter>", "0.060", 0x241, "06"},
-      {167, 0, "-1.5<Enter>", "- 1.50000", 0x00A, "801500"},
+      {167, 0, "-12.525<Enter>", "- 12.52500", 0x00A, "812525"},
+      {167, 0, "-1.5<Enter>", "-  1.50000", 0x00A, "801500"},
       {167, 0, " <Del><Enter>", "1.50000", 0x00A, "001500"},
+      {167, 0, "-0.0001<Enter>", "0.00000", 0x00A, "000000"},
       {208, 1, "<BS>", "Mode 4", 0x08A, "03"},
   });
 }
@@ -186,8 +191,8 @@ TEST_F(EditionA, ATypedFrequencyEndsAtItsFirstBlank) {
   Check({
       {167, 0, "45.1<Enter>", "45.10000", 0x00A, "045100"},
       {167, 0, "<Enter>5<Enter>", "5.00000", 0x00A, "005000"},
-      {167, 0, "-1.5<Enter><Enter><Enter>", "- 1.50000", 0x00A, "801500"},
-      {167, 0, "<Enter><Home>-<Enter>", "- 1.50000", 0x00A, "801500"},
+      {167, 0, "-1.5<Enter><Enter><Enter>", "-  1.50000", 0x00A, "801500"},
+      {167, 0, "<Enter><Home>-<Enter>", "-  1.50000", 0x00A, "801500"},
       {2, 16, "45<Enter>", "45.00000", 0x508, "045000045000"},
       {2, 16, "<Enter>1<Enter>", "1.00000", 0x508, "001000001000"},
   });
@@ -313,6 +318,7 @@ TEST_F(EditionA, InformationOnADamagedAnswerForgetsTheTimingValue) {
       2);
 }
 
+// An edit of the comment keeps its characters of 128 and above, which only the panel shows.
 TEST_F(EditionA, ThePanelShowsTheCommentsOwnCharactersAndThePaperPlainOnes) {
   ImageRecord record = BlankImage(kPmrMulti);
   Memory(record.memory).Set(kComment, std::string_view("Dock\x01\xB0\x7F`\xE9"));
@@ -320,6 +326,9 @@ TEST_F(EditionA, ThePanelShowsTheCommentsOwnCharactersAndThePaperPlainOnes) {
   EXPECT_THAT(pc_.Row(3), StartsWith(" Dock \xB0\x7F`\xE9 "));
   pc_.Type("<A-p>c");
   EXPECT_THAT(pc_.StartDir().Read("PRINTER.TXT"), StartsWith("TEST.ZCF (PMR) Dock  \x7F`  "));
+  pc_.GoTo(107);
+  pc_.Type("<Enter><Enter>");
+  EXPECT_EQ(pc_.Hex({0x020, 10}), "446F636B20B07F60E920");
 }
 
 TEST_F(EditionA, ThePanelShowsTheLabelOfTheExtendedTextsOwnCharacters) {

@@ -14,6 +14,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr editor::ItemId kOpenCharacters = 137;
 
@@ -64,6 +65,9 @@ TEST(EditionB, ChannelCellsReachTheirBytes) {
                       {4, 1, "88.5<Enter>", "88.5", 0x36A, "009009"},
                       {5, 1, "<Enter><Left><Enter>023i<Enter>", "023I", 0x36A, "009613"},
                       {4, 1, "<Enter><Down><Enter>", "91.5", 0x36A, "00A613"},
+                      {4, 1, "241<Enter>", "241N", 0x36A, "4A1613"},
+                      {5, 1, "of<Enter>", "", 0x36A, "4A1E13"},  // the code flag stays
+                      {4, 1, "of<Enter>", "", 0x36A, "CA1CA1"},
                       {6, 1, "Yard<Enter>", "Yard", 0x6D8, "5961726420202020"},
                       {7, 1, " ", "ON", 0x36D, "C3"},
                       {8, 1, " ", "ON", 0x36D, "D3"},
@@ -84,8 +88,26 @@ TEST(EditionB, ChannelCellsReachTheirBytes) {
                       {21, 1, "<Enter><Down><Enter>", "6", 0x374, "06"},
                       {23, 1, "40<Enter> ", "32L", 0x374, "0600A0"},
                       {25, 1, "18", "1______8", 0x377, "81"},
+                      {2, 1, "146.0125<Enter>", "146.01250n", 0x364, "146012"},
                       {184, 8, "67.0<Enter>", "67.0", 0x7E8, "800001"},
                   });
+}
+
+// A key on the receive cell of an empty channel first gives the channel the template's entry, so
+// that none of the bytes that it was loaded with comes back; Backspace then sets the "n" (byte 12)
+// there as on a channel in use. Moving over the cell changes nothing.
+TEST(EditionB, AKeyOnAnEmptyChannelStartsItFromTheTemplate) {
+  MemoryImage image = NewImage(InitialOf(kPmrMulti)->image, kPmrMulti);
+  const int entry = ChannelEntryAt(2).byte;
+  Put(image, entry, "FF12345612345600000000000000000000000000");
+  ScriptedEdition pc(kPmrMulti);
+  pc.StartDir().Write("STALE.ZCF", WriteDataFile(image, variant::FileUse::kSave));
+  pc.Type("<A-f>lstale<Enter>");
+  pc.GoTo(item::kRxFrequency, 1);
+  pc.Type("<Down><Down><Up>");
+  EXPECT_EQ(Hex(pc.Image(), entry, 20), "FF12345612345600000000000000000000000000");
+  pc.Type("<BS>");
+  EXPECT_EQ(Hex(pc.Image(), entry, 20), "FF00008000008008000302028000000000000000");
 }
 
 TEST(EditionB, AToneHalfThatIsOffLosesItsCodeFlagWhereAnOnTransmitHalfIsDrawn) {
@@ -333,6 +355,23 @@ TEST(EditionB, StoredSettingsAreLimitedAndTheDesktopIsTiled) {
   pc.Type("<A-f>sodd<Enter><A-f>lodd<Enter>");
   EXPECT_TRUE(pc.Shows("Loading completed")) << pc.Picture();
   EXPECT_THAT(pc.Row(2), HasSubstr("LMR Multi"));
+}
+
+// The cell and the paper leave out the comment's characters of 128 and above; the panel shows them,
+// and an edit keeps them.
+TEST(EditionB, TheCommentKeepsItsOwnCharacters) {
+  MemoryImage image = NewImage(InitialOf(kPmrMulti)->image, kPmrMulti);
+  Put(image, 0x080, "4180B001E99B60C9");
+  ScriptedEdition pc(kPmrMulti);
+  pc.StartDir().Write("SIGNS.ZCF", WriteDataFile(image, variant::FileUse::kSave));
+  pc.Type("<A-f>lsigns<Enter>");
+  EXPECT_THAT(pc.Row(3), HasSubstr(" A\x80\xB0 \xE9\x9B`\xC9"));
+  pc.GoTo(107);
+  EXPECT_EQ(pc.CellText(), "A     `");
+  pc.Type("<Enter><Enter>");
+  EXPECT_EQ(Hex(pc.Image(), 0x080, 8), "4180B020E99B60C9");
+  pc.Type("<A-p>c");
+  EXPECT_THAT(pc.StartDir().Read("PRINTER.TXT"), StartsWith("SIGNS.ZCF (PMR) A     `  "));
 }
 
 TEST(EditionB, PrintingReachesEveryChannelAndTheOwnCharacters) {

@@ -60,6 +60,7 @@ TEST(DataFile, RefusesWhatIsNotOneWholeImageOfItsModel) {
       {multi.substr(0, multi.rfind("0FF010")), LoadFault::kBadImage},
       {simple + "080010" + zeros, LoadFault::kExtraLines},
       {Replaced(simple, "00A010" + zeros, ""), LoadFault::kMissingLines},
+      {Replaced(simple, "\r\n00A010", "\r\n00A810"), LoadFault::kBadAddress},
   };
   for (const auto& [file, fault] : cases) {
     const auto loaded = ReadDataFile(file, InitialOf);

@@ -117,13 +117,13 @@ TEST(Channels, TransmitFollowsReceiveOnlyWhileTheyAreEqual) {
   EXPECT_EQ(frequencies(), "146006146006");
   entry.Set(channel::kMarkI, true);
   StoreTxFrequency(entry, " i");
-  data.Use(0, "900");
-  EXPECT_EQ(frequencies(), "F99995F99995");
+  data.Use(0, "900");  // the mark "i" ends with it
+  EXPECT_EQ(frequencies(), "799995F99995");
   StoreTxFrequency(entry, "45");
   data.Use(0, "150");
-  EXPECT_EQ(frequencies(), "950000045000");
+  EXPECT_EQ(frequencies(), "150000045000");
   StoreTxFrequency(entry, "<");
-  EXPECT_EQ(frequencies(), "950000150000");
+  EXPECT_EQ(frequencies(), "150000150000");
 }
 
 TEST(Channels, NameListsAndMarkersMoveWithTheEntryUpToTheEndOfTheBank) {

@@ -85,6 +85,10 @@ std::optional<std::string> TypeFrequency(const Cell& cell, const std::string& te
   return typed == "" ? std::nullopt : typed;
 }
 
+bool OpensFrequency(platform::KeyCode code) {
+  return Field{kFrequencyWidth, CharClass::kDecimal}.OpensOn(code);
+}
+
 void EditSquelch(const Cell& cell, const SquelchEditor& squelch) {
   const Field openers{.characters = CharClass::kDecimal,
                       .extra = squelch.hasUserTone ? "|OU" : "|O"};

@@ -18,6 +18,8 @@ namespace zarn::radio {
 std::optional<std::string> TypeFrequency(const Cell& cell, const std::string& text,
                                          std::string_view extra = {},
                                          const std::optional<std::string>& receive = std::nullopt);
+// Whether the key opens TypeFrequency's field: Enter, a digit or ".".
+bool OpensFrequency(platform::KeyCode code);
 
 // One half of a channel's squelch setting. The closures must hold their memory by value.
 struct SquelchEditor {

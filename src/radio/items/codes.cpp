@@ -38,7 +38,7 @@ std::string HexCode::operator()(const Cell& cell) const {
 
 std::string SignedFrequency::operator()(const Cell& cell) const {
   const Memory frequency = cell.memory.Sub(at);
-  const std::optional<std::string> shown = FormatSignedFrequency(frequency);
+  const std::optional<std::string> shown = FormatSignedFrequency(frequency, sign);
   if (const auto typed = TypeFrequency(cell, shown.value_or(""), "+-")) {
     StoreSignedFrequency(frequency, *typed, reading);
   }

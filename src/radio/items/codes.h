@@ -24,6 +24,7 @@ struct HexCode {
 struct SignedFrequency {
   support::Block at;
   FrequencyReading reading = FrequencyReading::kDigits;
+  SignPlace sign = SignPlace::kOverFirstDigit;
   std::string operator()(const Cell& cell) const;
 };
 

@@ -36,11 +36,12 @@ void ListKeyFunctions(const Cell& cell, support::Byte at, const std::vector<KeyC
 }  // namespace
 
 std::string Comment::operator()(const Cell& cell) const {
-  const std::string text = support::PrintableText(cell.memory.Get(at));
-  const auto typed =
-      TypeInto(cell, {.width = at.size, .characters = CharClass::kPrintable, .text = text});
+  const std::string stored = cell.memory.Get(at);
+  const auto typed = TypeInto(cell, {.width = at.size,
+                                     .characters = CharClass::kPrintable,
+                                     .text = support::BlankControlCharacters(stored)});
   if (typed) cell.memory.Set(at, *typed);
-  return screen::EscapeMarkup(text);
+  return screen::EscapeMarkup(support::PrintableText(stored));
 }
 
 std::string BitRow::operator()(const Cell& cell) const {

@@ -10,6 +10,7 @@
 
 namespace zarn::radio {
 
+// The cell shows blanks for the characters outside 32..127; an edit keeps those of 128 and above.
 struct Comment {
   support::Block at;
   std::string operator()(const Cell& cell) const;

@@ -117,11 +117,13 @@ std::string FormatFrequency(ConstMemory field, std::span<const int> steps) {
          (offset ? support::FormatNumberRight(*offset, 2, '0') : std::string(kOffStepMark));
 }
 
-std::optional<std::string> FormatSignedFrequency(ConstMemory field) {
+std::optional<std::string> FormatSignedFrequency(ConstMemory field, SignPlace sign) {
   const auto value = ReadFrequencyDigits(field);
   if (!value || *value % kSignedStep != 0) return std::nullopt;
   std::string text = KilohertzText(field) + "00";
-  if (field.Get(kFlag)) text.front() = '-';
+  if (!field.Get(kFlag)) return text;
+  if (sign == SignPlace::kInFront) return "-" + text;
+  text.front() = '-';
   return text;
 }
 

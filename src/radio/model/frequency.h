@@ -49,9 +49,13 @@ constexpr std::string_view kOffStepMark = "**";
 std::string FormatFrequency(support::ConstMemory field, std::span<const int> steps = kChannelSteps);
 
 // A signed frequency, such as the intermediate frequency, has its sign in the flag, lies on a
-// 25 kHz step and stays below 100 MHz. It shows as " 45.12500" or "- 1.50000", off the step as
-// nothing.
-std::optional<std::string> FormatSignedFrequency(support::ConstMemory field);
+// 25 kHz step and stays below 100 MHz. Its cell shows the sign over the first digit, which is
+// always 0, or in front of the six digits.
+enum class SignPlace { kOverFirstDigit, kInFront };
+
+// " 45.12500" and "- 1.50000", or in front "- 12.52500"; off the step nothing.
+std::optional<std::string> FormatSignedFrequency(support::ConstMemory field,
+                                                 SignPlace sign = SignPlace::kOverFirstDigit);
 // A text that is no number, or lies off the step, changes nothing.
 void StoreSignedFrequency(support::Memory field, std::string_view text,
                           FrequencyReading reading = FrequencyReading::kDigits);

@@ -1,5 +1,7 @@
 #include "variant/model/tone_code_pair.h"
 
+#include <functional>
+
 #include "radio/model/squelch.h"
 #include "support/text.h"
 
@@ -30,37 +32,49 @@ bool HalvesDiffer(support::ConstMemory pair) {
   return !(receive.off && transmit.off) && receive != transmit;
 }
 
+// The half's bits as they stand, also the code flag of a half that is off.
+ToneHalf Stored(support::ConstMemory pair, Half half) {
+  const HalfFields& fields = FieldsOf(half);
+  return {.off = pair.Get(fields.off),
+          .digital = pair.Get(fields.digital),
+          .inverted = pair.Get(fields.inverted),
+          .number = pair.Get(fields.high) << fields.low.width | pair.Get(fields.low)};
+}
+
 void Put(support::Memory pair, Half half, ToneHalf code) {
   const HalfFields& fields = FieldsOf(half);
   pair.Set(fields.off, code.off);
-  pair.Set(fields.digital, code.digital && !code.off);
+  pair.Set(fields.digital, code.digital);
   pair.Set(fields.inverted, code.inverted);
   pair.Set(fields.high, code.number >> fields.low.width);
   pair.Set(fields.low, code.number);
 }
 
-void Change(support::Memory pair, Half half, ToneHalf code) {
-  const bool follows = half == Half::kReceive && !ToneCodesDiffer(pair);
-  Put(pair, half, code);
-  if (follows || !ToneCodesDiffer(pair)) {
-    Put(pair, Half::kTransmit, GetToneCode(pair, Half::kReceive));
-  }
+bool BothOff(support::ConstMemory pair) {
+  return pair.Get(kReceiveFields.off) && pair.Get(kTransmitFields.off);
 }
 
+// Transmit takes all twelve bits of receive when it followed receive before, and when both halves
+// end up off.
+void Change(support::Memory pair, Half half, const std::function<void(ToneHalf&)>& edit) {
+  const bool follows = half == Half::kReceive && !ToneCodesDiffer(pair);
+  ToneHalf code = Stored(pair, half);
+  edit(code);
+  Put(pair, half, code);
+  if (follows || BothOff(pair)) Put(pair, Half::kTransmit, Stored(pair, Half::kReceive));
+}
+
+// Sets the off flag alone.
 void SwitchOff(support::Memory pair, Half half) {
-  ToneHalf code = GetToneCode(pair, half);
-  code.off = true;
-  Change(pair, half, code);
+  Change(pair, half, [](ToneHalf& code) { code.off = true; });
 }
 
 }  // namespace
 
 ToneHalf GetToneCode(support::ConstMemory pair, Half half) {
-  const HalfFields& fields = FieldsOf(half);
-  return {.off = pair.Get(fields.off),
-          .digital = pair.Get(fields.digital) && !pair.Get(fields.off),
-          .inverted = pair.Get(fields.inverted),
-          .number = pair.Get(fields.high) << fields.low.width | pair.Get(fields.low)};
+  ToneHalf code = Stored(pair, half);
+  code.digital = code.digital && !code.off;
+  return code;
 }
 
 bool ToneCodesDiffer(support::Memory pair) {
@@ -81,14 +95,13 @@ std::string ToneHalfText(support::ConstMemory pair, Half half) {
 }
 
 void SetToneCode(support::Memory pair, Half half, int tone) {
-  Change(pair, half, {.off = tone == 0, .number = tone});
+  Change(pair, half, [tone](ToneHalf& code) { code = {.off = tone == 0, .number = tone}; });
 }
 
 void StepToneCode(support::Memory pair, Half half, int step) {
   ToneHalf code = GetToneCode(pair, half);
   if (code.digital) {
-    code.inverted = !code.inverted;
-    Change(pair, half, code);
+    Change(pair, half, [](ToneHalf& stored) { stored.inverted = !stored.inverted; });
   } else if (const int tone = support::Wrap((code.off ? 0 : code.number) + step, kTones + 1)) {
     SetToneCode(pair, half, tone);
   } else {
@@ -100,7 +113,9 @@ void ParseToneCodeText(support::Memory pair, Half half, std::string_view text) {
   if (support::UpperText(support::Trim(text)).starts_with("OF")) {
     SwitchOff(pair, half);
   } else if (const auto code = radio::ParseSquelchCode(text)) {
-    Change(pair, half, {.digital = true, .inverted = code->inverted, .number = code->number});
+    Change(pair, half, [&code](ToneHalf& stored) {
+      stored = {.digital = true, .inverted = code->inverted, .number = code->number};
+    });
   } else if (const auto place = radio::FindTone(radio::kCtcssTones, text)) {
     SetToneCode(pair, half, *place + 1);
   }

@@ -5,7 +5,8 @@
 //   OCPnnnnn   nnnnOCPn   nnnnnnnn     O off, C digital code, P inverted polarity, n number
 //   receive        transmit
 //
-// Every change keeps one rule: while the halves are alike, transmit follows receive.
+// Every change keeps one rule: while the halves are alike, transmit follows receive. Two halves
+// that end up off are made alike too, transmit taking all the bits of receive.
 #pragma once
 
 #include <string>
@@ -27,6 +28,7 @@ struct ToneHalf {
   bool operator==(const ToneHalf&) const = default;
 };
 
+// A half that is off reads as no digital code, whatever its flag.
 ToneHalf GetToneCode(support::ConstMemory pair, Half half);
 // Two halves that are off are alike, whatever else they hold. A half that is off keeps no digital
 // code: its flag is cleared here.
@@ -38,7 +40,8 @@ std::string ToneHalfText(support::ConstMemory pair, Half half);
 void SetToneCode(support::Memory pair, Half half, int tone);
 // To the next or previous tone, by way of off. A digital code changes its polarity instead.
 void StepToneCode(support::Memory pair, Half half, int step);
-// "OFF", a tone or a digital code. Any other text changes nothing.
+// "OFF", which sets the off flag and keeps the half's other bits, a tone or a digital code. Any
+// other text changes nothing.
 void ParseToneCodeText(support::Memory pair, Half half, std::string_view text);
 
 }  // namespace zarn::variant

@@ -9,8 +9,8 @@ using radio::BitChoice;
 using radio::ByteNumber;
 using radio::RealValue;
 
-constexpr radio::SignedFrequency kFrequencyOffset{{0x00A, 3},
-                                                  radio::FrequencyReading::kLeadingNumber};
+constexpr radio::SignedFrequency kFrequencyOffset{
+    {0x00A, 3}, radio::FrequencyReading::kLeadingNumber, radio::SignPlace::kInFront};
 
 std::string EditFrequencyOffset(const Cell& cell) {
   return kFrequencyOffset(radio::SpaceAsEnter(cell));

@@ -48,12 +48,16 @@ std::string RxFrequencyText(ConstMemory entry) {
   return radio::FormatFrequency(entry.Sub(channel::kRxFrequency));
 }
 
-// So does the "n".
+// So does the "n". A key that acts here first gives an empty channel the template's settings, so
+// that nothing that it held before it was emptied comes back; moving over it changes nothing.
 std::string EditRxFrequency(const Cell& cell, ConstMemory initial) {
   const bool inUse = ChannelInUse(cell.image, cell.row);
+  if (!inUse && (radio::IsEditingKey(cell.key) || radio::OpensFrequency(cell.key))) {
+    ClearChannel(cell.image, initial, cell.row);
+  }
   const std::string text = inUse ? RxFrequencyText(cell.memory) : "";
   if (inUse && cell.key == key::kSpace) Toggle(cell.memory, channel::kMarkI);
-  if (inUse && cell.key == key::kBackspace) Toggle(cell.memory, kMarkN);
+  if (cell.key == key::kBackspace) Toggle(cell.memory, kMarkN);
   if (const auto typed = radio::TypeFrequency(cell, text)) {
     StoreRxFrequency(cell.image, initial, cell.row, *typed);
   }

@@ -86,9 +86,10 @@ void StoreRxFrequency(Memory image, ConstMemory initial, int channel, std::strin
   const bool txFollows = wasEmpty || !TxDiffersFromRx(entry);
   if (wasEmpty) {
     ClearChannel(image, initial, channel);
-    entry.Set(channel::kMarkI, false);
     entry.Set(channel::kTxInhibit, false);
   }
+  // The typed digits fill the three bytes whole, the bit of the mark among them.
+  entry.Set(channel::kMarkI, false);
   radio::StoreFrequencyDigits(entry.Sub(channel::kRxFrequency), *frequency);
   if (txFollows) CopyRxToTx(entry);
 }

@@ -31,7 +31,8 @@ void ClampChannelMarkers(Memory image);
 // Both take typed megahertz, read as far as the text goes on to be a number; one that lies on no
 // channel step changes nothing.
 // The receive frequency brings an empty channel into use, and takes an equal transmit frequency
-// along. For the transmit frequency, "<" means the same as receive and "I" inhibits.
+// along; it ends the mark "i". For the transmit frequency, "<" means the same as receive and "I"
+// inhibits.
 void StoreRxFrequency(Memory image, ConstMemory initial, int channel, std::string_view text);
 void StoreTxFrequency(Memory entry, std::string_view text);
 

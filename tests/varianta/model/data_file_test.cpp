@@ -31,8 +31,12 @@ TEST(DataFile, TheMakersTextsComeIntactOnlyBehindTheirAreas) {
 
 TEST(DataFile, ADamagedOrForeignFileIsRefused) {
   const std::string good = WriteDataFile(ExtendedImage(kLmrMulti), FileUse::kSave);
+  const std::string plain = WriteDataFile(BlankImage(kLmrMulti), FileUse::kSave);
+  const auto replaced = [](std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
   const auto changed = [&](std::string_view from, std::string_view to) {
-    return std::string(good).replace(good.find(from), from.size(), to);
+    return replaced(good, from, to);
   };
   const std::string zeros(32, '0');
   ImageRecord otherBlockVersion = ExtendedImage(kLmrMulti);
@@ -42,14 +46,16 @@ TEST(DataFile, ADamagedOrForeignFileIsRefused) {
       {changed("13270130", "17050130"), LoadFault::kOtherModel},
       {changed("13270130", "13270300"), LoadFault::kOtherModel},
       {changed("00001013270130", "00001013270230"), LoadFault::kBadImage},
+      {replaced(plain, "000010132701", "000010132702"), LoadFault::kBadImage},
       {good.substr(0, good.rfind("00F010")), LoadFault::kBadImage},
       {changed("10001000", "10001001"), LoadFault::kBadImage},
       {WriteDataFile(otherBlockVersion, FileUse::kSave), LoadFault::kBadImage},
       {changed("101010" + zeros + "\r\n", ""), LoadFault::kMissingLines},
       {good + "080010" + zeros + "\r\n", LoadFault::kExtraLines},
       {good + "180010" + zeros + "\r\n", LoadFault::kBadAddress},
+      {changed("\r\n002010", "\r\n002810"), LoadFault::kBadAddress},
   };
-  ASSERT_TRUE(ReadDataFile(good, InitialOf));
+  ASSERT_TRUE(ReadDataFile(good, InitialOf) && ReadDataFile(plain, InitialOf));
   for (const auto& [file, fault] : cases) {
     const auto loaded = ReadDataFile(file, InitialOf);
     ASSERT_FALSE(loaded);

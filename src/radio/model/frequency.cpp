@@ -121,9 +121,14 @@ std::optional<std::string> FormatSignedFrequency(ConstMemory field, SignPlace si
   const auto value = ReadFrequencyDigits(field);
   if (!value || *value % kSignedStep != 0) return std::nullopt;
   std::string text = KilohertzText(field) + "00";
-  if (!field.Get(kFlag)) return text;
-  if (sign == SignPlace::kInFront) return "-" + text;
-  text.front() = '-';
+  if (sign == SignPlace::kInFront) {
+    // In front of the sign's own place, every zero before the point is blanked, the last one too.
+    if (text.find_first_not_of(' ') == kWholeDigits - 1 && text[kWholeDigits - 1] == '0') {
+      text[kWholeDigits - 1] = ' ';
+    }
+    return field.Get(kFlag) ? "-" + text : text;
+  }
+  if (field.Get(kFlag)) text.front() = '-';
   return text;
 }
 

@@ -53,7 +53,8 @@ std::string FormatFrequency(support::ConstMemory field, std::span<const int> ste
 // always 0, or in front of the six digits.
 enum class SignPlace { kOverFirstDigit, kInFront };
 
-// " 45.12500" and "- 1.50000", or in front "- 12.52500"; off the step nothing.
+// " 45.12500" and "- 1.50000", or in front "- 12.52500", where below 1 MHz no digit stands before
+// the point: "-   .50000". Off the step nothing.
 std::optional<std::string> FormatSignedFrequency(support::ConstMemory field,
                                                  SignPlace sign = SignPlace::kOverFirstDigit);
 // A text that is no number, or lies off the step, changes nothing.

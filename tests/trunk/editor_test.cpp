@@ -180,6 +180,26 @@ TEST(TrunkStart, RunsOnWithoutItsInitialFile) {
   EXPECT_TRUE(pc.Programs().spawned.empty());
 }
 
+// The initial file, a data file and the board's data as DOS editors leave them.
+TEST(TrunkStart, ACtrlZEndsEveryText) {
+  harness::ScriptedEditor pc({"XK7710.OVL", "XK7710.INI"});
+  const std::string initial = pc.ProgramDir().Read("XK7710.INI");
+  pc.ProgramDir().Write("XK7710.INI", initial + "\x1A");
+  pc.StartDir().Write("FLEET.ST2",
+                      initial.substr(0, 49 * 6) + "F407\r\n" + initial.substr(50 * 6) + "\x1A");
+  pc.Open<Program>({"FLEET"});
+  EXPECT_FALSE(pc.ShowsBox("Einierr"));
+  EXPECT_EQ(pc.Hex({98, 2}), "F407");
+  pc.Programs().onSpawn = [&](const platform::Command&) {
+    pc.ProgramDir().Write("XK7710.STT", initial.substr(0, 49 * 6) + "F555\r\n" +
+                                            initial.substr(50 * 6) + "\r\n\r\n\x1A");
+    return 0;
+  };
+  pc.Type("<A-c>r");
+  EXPECT_TRUE(pc.ShowsMessage("Rclok"));
+  EXPECT_EQ(pc.Hex({98, 2}), "F555");
+}
+
 // The box comes once, after the opening screen, also when a file named at start could not be
 // loaded for want of the initial file.
 TEST(TrunkStart, ShowsAMissingInitialFileOnce) {

@@ -44,6 +44,7 @@ Failure CloneLauncher::MeasureTimingBase(editor::Launch& launch) {
   if (!answer) {
     switch (answer.Error()) {
       case LaunchError::kNoExchangeFile:
+      case LaunchError::kUnreported:
       case LaunchError::kDamagedResult: return ReportOf(answer.Error(), editor_.document);
       case LaunchError::kNoMemory: return Report{"Rcerr", "Enomem"};
       case LaunchError::kCannotStart: return Report{"Rcerr", "Etbase"};
@@ -61,6 +62,7 @@ Report CloneLauncher::ReportCloneCode(int code) {
   if (editor::IsPortFault(code)) {
     return {.message = form_.otherFailure, .box = "Eport", .namesPort = true};
   }
+  if (editor::IsFileFault(code)) return {form_.otherFailure, "Edisk"};
   switch (code) {
     case kCancelled: return {"Rcerr1"};
     case kNoEcho: return {"Rcerr81", "Acerr81"};

@@ -6,8 +6,8 @@
 namespace zarn::trunk {
 
 support::Result<std::string, editor::Report> Transfer::RunCloneTransfer(Direction direction) {
-  // Only the installation's settings can have supplied such a code.
-  if (!IsAccessCode(accessCode_)) return editor::Report{.box = "Epwd"};
+  // Only the installation's settings can have supplied such a code, or none.
+  if (!IsAccessCode(accessCode_)) return editor::Report{.box = "Enocode"};
 
   editor::Environment& environment = editor_.environment;
   const bool writes = direction == Direction::kWrite;

@@ -314,6 +314,7 @@ TEST_F(SeriesEditor, AFailedTransferIsNamedAndLeavesTheData) {
     std::string identity;
     const char* result;
     const char* message;
+    const char* box = nullptr;  // nullptr: not looked at
   } cases[] = {
       {"wy", Identity("0200", "\x01"), "", "Reeovr"},
       {"r", Identity("0200", "\x02"), "", "Rnoee"},
@@ -324,13 +325,20 @@ TEST_F(SeriesEditor, AFailedTransferIsNamedAndLeavesTheData) {
       {"r", "*-20\r\n", "", "Rcrerr"},
       {"i", "*081 no echo\r\n", "", "Rcerr81"},
       {"i", "", "", "Rcerr"},
+      // The program could not use its file: the radio and the cable are not to blame.
+      {"r", "*076 Path not found\r\n", "", "Rcerr", "Edisk"},
+      {"r", Identity("0200", "\x03"), "*061 Disk full\r\n", "Rcerr", "Edisk"},
+      {"wy", Identity("0200", "\x03"), "*053 File not found\r\n", "Rcerr", "Edisk"},
+      {"wy", Identity("0200", "\x03"), "*075 Path/File access error\r\n", "Rcerr", "Edisk"},
+      {"i", "*071 Disk not ready\r\n", "", "Rcerr", "Edisk"},
   };
-  for (const auto& [keys, identity, result, message] : cases) {
+  for (const auto& [keys, identity, result, message, box] : cases) {
     Open(kLargeLmr);
     const std::string before = pc_.Hex({0, kImageSize});
     Answer(identity, result);
     pc_.Type(std::string("<A-c>") + keys);
     EXPECT_TRUE(pc_.ShowsMessage(message)) << message << '\n' << pc_.Picture();
+    EXPECT_TRUE(box == nullptr || pc_.ShowsBox(box)) << message << '\n' << pc_.Picture();
     EXPECT_TRUE(pc_.Hex({0, kImageSize}) == before) << message;
   }
 }
@@ -360,6 +368,32 @@ TEST_F(SeriesEditor, AFileOfManyMegabytesIsDamagedDataWhereverItComesFrom) {
   pc_.Type("<A-c>r");
   EXPECT_TRUE(pc_.ShowsMessage("Rdpaterr"));
   EXPECT_TRUE(pc_.Hex({0, kImageSize}) == before);
+}
+
+// A transfer program that could not write its report, also the first of a transfer's runs, is
+// told apart from one that was ended.
+TEST_F(SeriesEditor, AFailureThatWasNotReportedHasItsBox) {
+  const struct {
+    const char* failingJob;
+    harness::ScriptedPrograms::Outcome outcome;
+    const char* box;
+  } cases[] = {
+      {"/JT", 1, "Enoreport"},
+      {"/JR", 1, "Enoreport"},
+      {"/JR", platform::RunError::kKilled, ""},
+  };
+  for (const auto& [failingJob, outcome, box] : cases) {
+    Open(kSmallLmr);
+    Answer(Identity("0200", "\x03"), "");
+    const auto answer = pc_.Programs().onSpawn;
+    pc_.Programs().onSpawn = [&](const platform::Command& command) {
+      return command.arguments.at(2).starts_with(failingJob) ? outcome : answer(command);
+    };
+    pc_.Type("<A-c>r");
+    EXPECT_TRUE(pc_.ShowsMessage("Rcrerr")) << failingJob << '\n' << pc_.Picture();
+    const bool boxShown = *box == '\0' ? !pc_.Editor().messages.BoxOpen() : pc_.ShowsBox(box);
+    EXPECT_TRUE(boxShown) << failingJob << '\n' << pc_.Picture();
+  }
 }
 
 // The transfer program did run, so its own failure to start is not what is shown.

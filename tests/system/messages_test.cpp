@@ -40,17 +40,17 @@ TEST_P(MissingDevice, IsNamedWithItsPort) {
 }
 
 constexpr const char* kFailed = "The transfer failed. The data on the screen are unchanged.";
+// Also beside a box that says that the radio and the cable are fine.
+constexpr const char* kRadioNotWritten =
+    "The radio could NOT be written. Put right the cause, then write it again.";
+constexpr const char* kRadioNotRead =
+    "The radio could not be read. The data on the screen are unchanged.";
 
-INSTANTIATE_TEST_SUITE_P(
-    , MissingDevice,
-    testing::Values(EditorCase{"RPT4350", kFailed, kFailed},
-                    EditorCase{"XK5530B", kFailed, kFailed},
-                    EditorCase{
-                        "XK5530A",
-                        "The radio could NOT be written. Check the connection and write "
-                        "again.",
-                        "The radio could not be read. The data on the screen are unchanged."},
-                    EditorCase{"XK7710", kFailed, kFailed}));
+INSTANTIATE_TEST_SUITE_P(, MissingDevice,
+                         testing::Values(EditorCase{"RPT4350", kFailed, kFailed},
+                                         EditorCase{"XK5530B", kFailed, kFailed},
+                                         EditorCase{"XK5530A", kRadioNotWritten, kRadioNotRead},
+                                         EditorCase{"XK7710", kFailed, kFailed}));
 
 struct Job {
   const char* keys;
@@ -132,6 +132,105 @@ INSTANTIATE_TEST_SUITE_P(
              {"<A-c>r", "The radio could not be read. The data on the screen are unchanged."},
              kNotStarted}},
         TransferCase{"XK7710", "XK7710ST", "83??10", {kRead, kNotStarted}}));
+
+struct PcCase {
+  const char* program;
+  const char* transferProgram;
+  const char* fileFault;  // what the program leaves when it cannot use its file
+  const char* firstKeys;  // that change the data, and give a radio a channel to write
+  // On the message line.
+  EditorCase fileFaultFailure;
+  EditorCase otherFailure;
+};
+
+void PrintTo(const PcCase& editor, std::ostream* out) { *out << editor.program; }
+
+class FailedOnThePc : public testing::TestWithParam<PcCase> {};
+
+// A program that could not use its file, and one that could not even report that, each have a box
+// that names the program directory and its disk, not the radio or the cable. A program that was
+// ended from outside has no box.
+TEST_P(FailedOnThePc, IsNamedApartFromTheRadio) {
+  const PcCase& editor = GetParam();
+  harness::EditorSession session(editor.program);
+  session.ProgramDir().Write(
+      editor.transferProgram,
+      support::Format("#!/bin/sh\n"
+                      "for word; do\n"
+                      "  [ \"$word\" = /JT ] && printf ' 9999\\r\\n' >\"$1\" && exit\n"
+                      "done\n"
+                      "case $(cat HOW) in\n"
+                      "  report) printf '%s\\r\\n' >\"$1\" ;;\n"
+                      "  unreported) exit 1 ;;\n"
+                      "  *) kill -9 $$ ;;\n"
+                      "esac\n",
+                      editor.fileFault));
+  std::filesystem::permissions(session.ProgramDir().Path(editor.transferProgram),
+                               std::filesystem::perms::owner_all);
+  session.Start();
+  session.Terminal().Type(editor.firstKeys);
+  const harness::TerminalEmulator& screen = session.Terminal().Screen();
+  const struct {
+    const char* how;
+    const char* box;  // its title
+    EditorCase failure;
+  } cases[] = {
+      {"report", "The transfer program cannot use its files", editor.fileFaultFailure},
+      {"unreported", "The transfer program could not report", editor.otherFailure},
+      {"killed", "", editor.otherFailure},
+  };
+  for (const auto& [how, box, failure] : cases) {
+    session.ProgramDir().Write("HOW", how);
+    for (const auto& [keys, message] :
+         {std::pair{"<A-c>ry", failure.readFailure}, {"<A-c>wy", failure.writeFailure}}) {
+      SCOPED_TRACE(testing::Message() << how << ", " << keys);
+      session.Terminal().Type(keys);
+      EXPECT_TRUE(session.Terminal().WaitUntil([&] {
+        return !screen.Shows("Please wait") && screen.Row(23).find(message) != std::string::npos;
+      })) << screen.Text();
+      session.Terminal().Settle();
+      EXPECT_THAT(screen.Row(23), HasSubstr(message));
+      if (*box == '\0') {
+        EXPECT_FALSE(screen.Shows("The transfer program")) << screen.Text();
+        session.Terminal().Type("<Up>");
+      } else {
+        EXPECT_TRUE(screen.Shows(box)) << screen.Text();
+        EXPECT_THAT(screen.Text(), testing::Not(testing::ContainsRegex("cable|answer"))) << box;
+        session.Terminal().Type("<Enter>");
+      }
+      ASSERT_TRUE(session.Terminal().WaitUntil([&screen] {
+        return screen.Row(23).find_first_not_of(' ') == screen.Row(23).find("ZARN");
+      }));
+    }
+  }
+}
+
+constexpr EditorCase kRadioFailure{"", kRadioNotWritten, kRadioNotRead};
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailedOnThePc,
+    testing::Values(
+        PcCase{"RPT4350",
+               "RPT4350C",
+               "*061 Disk full",
+               "155.0125<Enter>",
+               {"", kFailed, kFailed},
+               kRadioFailure},
+        PcCase{"XK5530B",
+               "XK5530CL",
+               "*061 Disk full",
+               "146.5<Enter>",
+               {"", kFailed, kFailed},
+               kRadioFailure},
+        PcCase{"XK5530A", "XK5530CL", "*061 Disk full", "146.5<Enter>", kRadioFailure,
+               kRadioFailure},
+        PcCase{"XK7710",
+               "XK7710ST",
+               "61??10",
+               "5<Enter>",
+               {"", kFailed, kFailed},
+               {"", "The board could not be written. Put right the cause, then write it again.",
+                "The board could not be read. The data on the screen are unchanged."}}));
 
 class MissingInitialFile : public testing::TestWithParam<const char*> {};
 

@@ -36,10 +36,14 @@ TEST(TrunkSystem, ReadsEditsSavesReloadsPrintsAndWrites) {
   session.Quit();
 }
 
-TEST(TrunkSystem, ARefusedCodeAndAnAbsentBoardAreNamed) {
+// A code that is not five digits is never sent, so the board has not refused it.
+TEST(TrunkSystem, AMissingOrARefusedCodeAndAnAbsentBoardAreNamed) {
   harness::EditorSession session("XK7710");
-  session.Start();
-  session.Expect("<A-c>p11111<Enter>wy", "Access code not accepted");
+  session.Start({}, {{"ZARN_ACCESS_CODE", "7096"}});
+  session.Expect("<A-c>wy", "No access code is set, or it is not five digits");
+  session.Expect("", "The board could not be written. Put right the cause, then write it again.");
+  EXPECT_EQ(FirstDialCode(session.Line()), "FFFFFFFFF5550142");
+  session.Expect("<Enter><A-c>p11111<Enter>wy", "Access code not accepted");
   session.Expect("", "The board could not be written.");
   EXPECT_EQ(FirstDialCode(session.Line()), "FFFFFFFFF5550142");
 

@@ -102,6 +102,42 @@ TEST_F(TrunkEditor, AWriteSendsTheBoardAndSoundsItsOutcome) {
   EXPECT_TRUE(pc_.ShowsBox("Epwd"));
 }
 
+// A transfer program that could not write its report is told apart from one that was ended.
+TEST_F(TrunkEditor, AFailureThatWasNotReportedHasItsBox) {
+  const struct {
+    harness::ScriptedPrograms::Outcome outcome;
+    const char* box;
+  } cases[] = {{1, "Enoreport"}, {platform::RunError::kKilled, ""}};
+  for (const auto& [outcome, box] : cases) {
+    pc_.Programs().onSpawn = [&](const platform::Command&) { return outcome; };
+    for (const auto& [keys, message] : {std::pair{"<A-c>r", "Rcrerr"}, {"<A-c>wy", "Rcwerr"}}) {
+      pc_.Type(keys);
+      EXPECT_TRUE(pc_.ShowsMessage(message)) << keys << '\n' << pc_.Picture();
+      const bool boxShown = *box == '\0' ? !pc_.Editor().messages.BoxOpen() : pc_.ShowsBox(box);
+      EXPECT_TRUE(boxShown) << keys << '\n' << pc_.Picture();
+      pc_.Type(*box == '\0' ? "<Up>" : "<Enter>");
+    }
+  }
+}
+
+// Nothing was sent, so the board cannot have refused the code.
+TEST(TrunkStart, AnAccessCodeThatIsNotWholeIsNeverSent) {
+  for (const char* code : {"", "7096", "70962X"}) {
+    SCOPED_TRACE(code);
+    harness::ScriptedEditor pc({"XK7710.OVL", "XK7710.INI"});
+    pc.Config().accessCode = code;
+    pc.Open<Program>();
+    for (const auto& [keys, message] : {std::pair{"<A-c>r", "Rcrerr"}, {"<A-c>wy", "Rcwerr"}}) {
+      pc.Type(keys);
+      EXPECT_TRUE(pc.ShowsBox("Enocode") && pc.ShowsMessage(message)) << pc.Picture();
+      pc.Type("<Enter>");
+    }
+    EXPECT_TRUE(pc.Programs().spawned.empty());
+    pc.Type("<A-c>p70962<Enter>r");
+    EXPECT_EQ(pc.Programs().spawned.size(), 1);
+  }
+}
+
 // The first two bytes are fixed: a save takes them from the initial file.
 TEST_F(TrunkEditor, AFailedLoadLeavesTheDataToTheInitialFileAsItIsNow) {
   const std::string initial = pc_.ProgramDir().Read("XK7710.INI");
@@ -178,6 +214,26 @@ TEST(TrunkStart, RunsOnWithoutItsInitialFile) {
   // Nothing was sent, so the connection is not to blame.
   EXPECT_TRUE(pc.ShowsMessage("Rcwini"));
   EXPECT_TRUE(pc.Programs().spawned.empty());
+}
+
+// The initial file, a data file and the board's data as DOS editors leave them.
+TEST(TrunkStart, ACtrlZEndsEveryText) {
+  harness::ScriptedEditor pc({"XK7710.OVL", "XK7710.INI"});
+  const std::string initial = pc.ProgramDir().Read("XK7710.INI");
+  pc.ProgramDir().Write("XK7710.INI", initial + "\x1A");
+  pc.StartDir().Write("FLEET.ST2",
+                      initial.substr(0, 49 * 6) + "F407\r\n" + initial.substr(50 * 6) + "\x1A");
+  pc.Open<Program>({"FLEET"});
+  EXPECT_FALSE(pc.ShowsBox("Einierr"));
+  EXPECT_EQ(pc.Hex({98, 2}), "F407");
+  pc.Programs().onSpawn = [&](const platform::Command&) {
+    pc.ProgramDir().Write("XK7710.STT", initial.substr(0, 49 * 6) + "F555\r\n" +
+                                            initial.substr(50 * 6) + "\r\n\r\n\x1A");
+    return 0;
+  };
+  pc.Type("<A-c>r");
+  EXPECT_TRUE(pc.ShowsMessage("Rclok"));
+  EXPECT_EQ(pc.Hex({98, 2}), "F555");
 }
 
 // The box comes once, after the opening screen, also when a file named at start could not be

@@ -48,6 +48,8 @@ std::string Keys(const Report& report) {
 TEST(InitialBoard, IsWholeAndUnchangedByNormalising) {
   const BoardText initial = Initial();
   ASSERT_FALSE(initial.failure);
+  // As a DOS editor leaves it.
+  EXPECT_FALSE(ReadInitialBoardText(InitialFile() + "\x1A").failure);
   EXPECT_EQ(initial.lines, 99);
   EXPECT_FALSE(IsGroupEntryOff(initial.memory, 0));
   BoardMemory memory = initial.memory;
@@ -244,6 +246,11 @@ TEST(BoardText, EachFaultHasItsMessage) {
   }
   EXPECT_FALSE(ReadBoardText(Lines(99), ParseBoardText(Lines(99) + "bad\r\n")));
   EXPECT_TRUE(ReadBoardText(Lines(98) + std::string(253, '0') + "\r\n", Initial()));
+  // A Ctrl-Z ends the text, but not a line that it cuts off.
+  EXPECT_TRUE(ReadBoardText(Lines(99) + "\x1A\x1A", Initial()));
+  const auto cutOff = ReadBoardText(Lines(98) + "0000\x1A", Initial());
+  ASSERT_FALSE(cutOff);
+  EXPECT_EQ(ReportFileError(cutOff.Error().fault), "Rdpaterr");
 }
 
 TEST(Exchange, CommandLineCarriesOnlyAWholeAccessCode) {
@@ -263,6 +270,7 @@ TEST(Exchange, OnlyBoardDataCountAsSuccess) {
     const char* afterWrite;
   } cases[] = {
       {Lines(99) + "\r\n\r\n", "done", "done"},
+      {Lines(99) + "\r\n\r\n\x1A", "done", "done"},
       {"800?10\r\n", "Rcrerr/Enoou245", "Rcwerr/Enoou245"},
       {"821?10\r\n", "Rcrerr/Epwd", "Rcwerr/Epwd"},
       {"801310\r\n", "Rcrerr/Enotzarn", "Rcwerr/Enotou245"},
@@ -272,6 +280,11 @@ TEST(Exchange, OnlyBoardDataCountAsSuccess) {
       {"81??10\r\n", "Rcerr81/Acerr81", "Rcerr81/Acerr81"},
       {"82??10\r\n", "Rcerr82/Acerr82", "Rcerr82/Acerr82"},
       {"64??10\r\n", "Rcerr/Eport", "Rcerr/Eport"},
+      {"61??10\r\n", "Rcerr/Edisk", "Rcerr/Edisk"},
+      {"531210\r\n", "Rcerr/Edisk", "Rcerr/Edisk"},
+      {"71??10\r\n", "Rcerr/Edisk", "Rcerr/Edisk"},
+      {"751210\r\n", "Rcerr/Edisk", "Rcerr/Edisk"},
+      {"76??10\r\n", "Rcerr/Edisk", "Rcerr/Edisk"},
       {"821210\r\n", "Rcerr82/Acerr82", "Rcerr82/Acerr82"},
       {"01??10\r\n", "Rcerr1/", "Rcerr1/"},
       {"", "Rcrerr/", "Rcwerr/"},

@@ -6,11 +6,15 @@ namespace zarn::editor {
 
 using platform::FileMode;
 
+// Either transfer program ends so only when it could not tell its failure through the file.
+constexpr int kUnreportedStatus = 1;
+
 Report ReportOf(LaunchError error, const Document& document) {
   switch (error) {
     case LaunchError::kNoExchangeFile: return {"Rcerr", "Ecotf"};
     case LaunchError::kNoMemory: return {"Rnomem"};
     case LaunchError::kCannotStart: return {.box = "Enoprog"};
+    case LaunchError::kUnreported: return {.box = "Enoreport"};
     case LaunchError::kDamagedResult: return document.DamagedFile();
     case LaunchError::kNoResult: break;
   }
@@ -21,6 +25,13 @@ bool IsPortFault(int code) {
   constexpr int kPortFaults[] = {157 /* device I/O error */, 164 /* bad setting */,
                                  168 /* device unavailable */};
   return std::ranges::count(kPortFaults, code) > 0;
+}
+
+bool IsFileFault(int code) {
+  constexpr int kFileFaults[] = {153 /* file not found */, 161 /* disk full */,
+                                 171 /* disk not ready */, 175 /* access denied */,
+                                 176 /* path not found */};
+  return std::ranges::count(kFileFaults, code) > 0;
 }
 
 Launch::Launch(Environment& environment, Messages& messages, Sheets& sheets,
@@ -58,6 +69,7 @@ support::Result<std::string, LaunchError> Launch::Run(std::vector<std::string> a
   if (!status && status.Error() == platform::RunError::kCannotStart) {
     return LaunchError::kCannotStart;
   }
+  if (status && *status == kUnreportedStatus) return LaunchError::kUnreported;
   if (!status || *status != 0) return LaunchError::kNoResult;
 
   auto result = pc.drives.ReadFile(exchange, FileMode::kBinary);

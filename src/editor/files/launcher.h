@@ -18,7 +18,8 @@ enum class LaunchError {
   kNoExchangeFile,  // it cannot be written, or another editor is using it
   kNoMemory,
   kCannotStart,
-  kNoResult,       // the program was killed, ended with a status other than 0, or left nothing
+  kUnreported,     // it could not write its result into the exchange file
+  kNoResult,       // the program was killed, ended with another status than 0 or 1, or left nothing
   kDamagedResult,  // it left a file far too large to be a result
 };
 
@@ -28,6 +29,10 @@ Report ReportOf(LaunchError error, const Document& document);
 // Whether a transfer's result code (its error number plus 100) says that the port could not be
 // opened, set up or used. Both transfer programs number these errors alike.
 bool IsPortFault(int code);
+// Whether it says that the program could not use the program directory, its disk or a file there.
+// A bad name (164) counts as the port's: the editors name no file but their own exchange file, and
+// a port setting that cannot be used has that number too.
+bool IsFileFault(int code);
 
 // One transfer, which may take several runs of the program. While it lives, the screen shows
 // "Rwait" and the notice, and no other editor can use the exchange file.

@@ -32,7 +32,7 @@ struct BoardText {
   std::optional<LoadFailure> failure;
 };
 
-// Takes the bytes as they stand.
+// Takes the bytes as they stand, but for the Ctrl-Z that may end a text.
 BoardText ParseBoardText(std::string_view text);
 
 // The initial file is good only when it holds every line of the board: from a shorter one the

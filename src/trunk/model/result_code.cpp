@@ -17,6 +17,7 @@ Report ReportCloneCode(int code) {
   if (editor::IsPortFault(code)) {
     return {.message = "Rcerr", .box = "Eport", .namesPort = true};
   }
+  if (editor::IsFileFault(code)) return {"Rcerr", "Edisk"};
   switch (code) {
     case kNone: return {};
     case kInternalError: return {.message = "Rcerr1"};

@@ -93,9 +93,12 @@ TEST_F(Files, ARefusedFirstKeyDoesNotAddTheTypingToTheOldName) {
   EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: FLEET2.ST2"));
   pc_.Type("<A-f>l<Enter><Foreign>fleet<Enter>");
   EXPECT_THAT(pc_.Row(23), HasSubstr(" Loading completed: FLEET.ST2"));
+  // A blank starts a new text as well, though the box would not have opened for it.
+  pc_.Type("<A-f>s<Foreign> fleet4<Enter>");
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: FLEET4.ST2"));
   // A key that edits the old text takes it up, as Left or Backspace always do.
   pc_.Type("<A-f>s<Foreign><BS>3<Enter>");
-  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: FLEET.ST3"));
+  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: FLEET4.ST3"));
   EXPECT_EQ(Home().Read("FLEET.ST2"), BoardFile());
 }
 

@@ -148,12 +148,12 @@ std::optional<std::string> LineEditor::EditField(Sheet& sheet, const Field& fiel
 
   const bool typed = field.Accepts(firstKey) || firstKey == key::kForeign;
   // A refused first key leaves the field as though it had not come: the next character that the
-  // field takes still starts a new text.
+  // field takes, a blank too, still starts a new text.
   bool replacing = firstKey == key::kForeign;
   KeyCode code = typed ? firstKey : +key::kNone;
   while (code != key::kEnter && code != key::kEscape) {
     if (code == key::kSpace || field.Accepts(code)) {
-      if (std::exchange(replacing, false) && field.Accepts(code)) line = Line(field, true);
+      if (std::exchange(replacing, false)) line = Line(field, true);
       line.Type(static_cast<char>(code), inserting_);
     } else if (code == key::kForeign) {
       refuseForeign_();

@@ -61,7 +61,7 @@ class LineEditor {
 
   // Edits until Enter, and gives the text filled to the field's width; nothing after Esc. A first
   // key that the field accepts replaces the text; any other only opens the field, and after a
-  // refused character the next one that the field accepts still replaces it. Alt ends the edit
+  // refused character the next one typed, a blank too, still replaces it. Alt ends the edit
   // as Esc does; an Alt key that opens a menu is then passed on to the menu bar.
   std::optional<std::string> EditField(Sheet& sheet, const Field& field,
                                        platform::KeyCode firstKey);

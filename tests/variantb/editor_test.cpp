@@ -93,21 +93,41 @@ TEST(EditionB, ChannelCellsReachTheirBytes) {
                   });
 }
 
-// A key on the receive cell of an empty channel first gives the channel the template's entry, so
-// that none of the bytes that it was loaded with comes back; Backspace then sets the "n" (byte 12)
-// there as on a channel in use. Moving over the cell changes nothing.
+// A key on the receive cell of an empty channel first gives the channel the template's entry and
+// name, so that none of the bytes that it was loaded with comes back, also when no frequency is
+// typed; Backspace then sets the "n" (byte 12) there as on a channel in use. Moving over the cell
+// changes nothing.
 TEST(EditionB, AKeyOnAnEmptyChannelStartsItFromTheTemplate) {
+  constexpr const char* kStale = "FF12345612345600000000000000000000000000";
+  constexpr const char* kTemplate = "FF00008000008008000302020000000000000000";
   MemoryImage image = NewImage(InitialOf(kPmrMulti)->image, kPmrMulti);
-  const int entry = ChannelEntryAt(2).byte;
-  Put(image, entry, "FF12345612345600000000000000000000000000");
+  for (int channel = 2; channel <= 5; ++channel) {
+    Put(image, ChannelEntryAt(channel).byte, kStale);
+    Put(image, ChannelNameAt(channel).byte, "4F4C444E414D4520");
+  }
   ScriptedEdition pc(kPmrMulti);
   pc.StartDir().Write("STALE.ZCF", WriteDataFile(image, variant::FileUse::kSave));
   pc.Type("<A-f>lstale<Enter>");
   pc.GoTo(item::kRxFrequency, 1);
   pc.Type("<Down><Down><Up>");
-  EXPECT_EQ(Hex(pc.Image(), entry, 20), "FF12345612345600000000000000000000000000");
-  pc.Type("<BS>");
-  EXPECT_EQ(Hex(pc.Image(), entry, 20), "FF00008000008008000302028000000000000000");
+  EXPECT_EQ(Hex(pc.Image(), ChannelEntryAt(2).byte, 20), kStale);
+  const struct {
+    int channel;
+    const char* keys;
+    const char* entry;
+  } keys[] = {
+      {2, "<BS>", "FF00008000008008000302028000000000000000"},
+      {3, "<Enter><Esc>", kTemplate},
+      {4, "7<Esc>", kTemplate},
+      {5, " ", kTemplate},
+  };
+  for (const auto& [channel, typed, entry] : keys) {
+    SCOPED_TRACE(typed);
+    pc.GoTo(item::kRxFrequency, channel);
+    pc.Type(typed);
+    EXPECT_EQ(Hex(pc.Image(), ChannelEntryAt(channel).byte, 20), entry);
+    EXPECT_EQ(Hex(pc.Image(), ChannelNameAt(channel).byte, 8), "2020202020202020");
+  }
 }
 
 TEST(EditionB, AToneHalfThatIsOffLosesItsCodeFlagWhereAnOnTransmitHalfIsDrawn) {

@@ -122,7 +122,7 @@ std::optional<std::string> FormatSignedFrequency(ConstMemory field, SignPlace si
   if (!value || *value % kSignedStep != 0) return std::nullopt;
   std::string text = KilohertzText(field) + "00";
   if (sign == SignPlace::kInFront) {
-    // In front of the sign's own place, every zero before the point is blanked, the last one too.
+    // With the sign in a place of its own, every zero before the point is blanked, the last too.
     if (text.find_first_not_of(' ') == kWholeDigits - 1 && text[kWholeDigits - 1] == '0') {
       text[kWholeDigits - 1] = ' ';
     }

@@ -13,7 +13,6 @@ namespace {
 using support::Contains;
 
 constexpr std::string_view kProgramExtension = ".EXE";
-constexpr char kEndOfText = 0x1A;  // DOS editors put it behind the last line
 
 bool HasExtension(std::string_view path, std::string_view extension) {
   return support::UpperText(path).ends_with(support::UpperText(extension));
@@ -36,7 +35,7 @@ std::string ToStoredForm(std::string_view contents, FileMode mode) {
 }
 
 void DropTextMarks(std::string& text) {
-  while (text.ends_with(kEndOfText)) text.pop_back();
+  text.resize(support::WithoutEndOfText(text).size());
   std::size_t kept = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r' || text[i + 1] != '\n') text[kept++] = text[i];

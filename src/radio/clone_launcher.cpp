@@ -51,6 +51,10 @@ Failure CloneLauncher::MeasureTimingBase(editor::Launch& launch) {
       case LaunchError::kNoResult: break;
     }
   }
+  // It could not leave its answer, but could say why.
+  if (const auto code = answer ? ErrorReportCode(*answer) : std::nullopt) {
+    return ReportCloneCode(*code);
+  }
   timingBase_ = answer ? support::LeadingInteger(*answer) : 0;
   // The program ran, so only the job's own message says that it failed.
   return timingBase_ == 0 ? Failure(Report{}) : std::nullopt;

@@ -89,6 +89,12 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   }
 }
 
+std::string_view WithoutEndOfText(std::string_view text) {
+  constexpr char kEndOfText = 0x1A;
+  while (text.ends_with(kEndOfText)) text.remove_suffix(1);
+  return text;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines = Split(text, '\n');
   if (lines.back().empty()) lines.pop_back();

@@ -41,6 +41,8 @@ int FindCharIndex(std::string_view text, int code);
 std::vector<std::string> Split(std::string_view text, char separator);
 // The lines without their LF or CR LF; a last line needs no line end.
 std::vector<std::string> SplitLines(std::string_view text);
+// Without the Ctrl-Zs that DOS editors leave behind the last line of a text.
+std::string_view WithoutEndOfText(std::string_view text);
 
 // A choice line is a row of fields separated by "@". A field that it lacks is empty.
 std::vector<std::string> Choices(std::string_view line);

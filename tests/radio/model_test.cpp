@@ -153,6 +153,11 @@ TEST(DataFileText, WritesAndReadsLines) {
   EXPECT_EQ(ParseFileHeader("17050200\n#a"), std::nullopt);
   EXPECT_EQ(SplitDataFile(file).data.size(), 2);
   EXPECT_TRUE(SplitDataFile(file + "00").cutOff);
+  // As DOS editors leave it, with one Ctrl-Z or more.
+  for (const char* end : {"\x1A", "\x1A\x1A"}) {
+    EXPECT_EQ(SplitDataFile(file + end).data.size(), 2);
+    EXPECT_FALSE(SplitDataFile(file + end).cutOff);
+  }
   EXPECT_EQ(ParseDataLine("1e0001ff")->address, 0x1E00);
   for (const char* bad : {"", "0020", "002002AB", "002001ABAB", "002001AG"}) {
     EXPECT_FALSE(ParseDataLine(bad)) << bad;

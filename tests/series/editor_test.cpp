@@ -412,6 +412,22 @@ TEST_F(SeriesEditor, ATimingValueOfNoneFailsTheJobWithItsOwnMessage) {
   }
 }
 
+// A timing run that reported its failure is told by the number that it reported, as any other run.
+TEST_F(SeriesEditor, ATimingRunThatReportedItsFailureIsNamed) {
+  for (const char* keys : {"r", "wy", "i"}) {
+    Open(kSmallLmr);
+    pc_.Programs().spawned.clear();
+    pc_.Programs().onSpawn = [this](const platform::Command&) {
+      pc_.ProgramDir().Write("RPT4350.ZCT", "*061\r\nDisk full\r\n");
+      return 0;
+    };
+    pc_.Type(std::string("<A-c>") + keys);
+    EXPECT_TRUE(pc_.ShowsMessage("Rcerr") && pc_.ShowsBox("Edisk")) << keys << '\n'
+                                                                    << pc_.Picture();
+    EXPECT_EQ(pc_.Programs().spawned.size(), 1);
+  }
+}
+
 TEST_F(SeriesEditor, TheInformationBoxNamesUnitsAndCustomisation) {
   Open(kSmallLmr);
   Answer(Identity("0200", "\x5A"), "");

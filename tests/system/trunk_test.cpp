@@ -40,7 +40,8 @@ TEST(TrunkSystem, ReadsEditsSavesReloadsPrintsAndWrites) {
 TEST(TrunkSystem, AMissingOrARefusedCodeAndAnAbsentBoardAreNamed) {
   harness::EditorSession session("XK7710");
   session.Start({}, {{"ZARN_ACCESS_CODE", "7096"}});
-  session.Expect("<A-c>wy", "No access code is set, or it is not five digits");
+  session.Expect("<A-c>wy", "No usable access code");
+  session.Expect("", "No access code is set, or it is not five digits");
   session.Expect("", "The board could not be written. Put right the cause, then write it again.");
   EXPECT_EQ(FirstDialCode(session.Line()), "FFFFFFFFF5550142");
   session.Expect("<Enter><A-c>p11111<Enter>wy", "Access code not accepted");

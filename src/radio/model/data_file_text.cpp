@@ -58,8 +58,7 @@ std::optional<FileHeader> ParseFileHeader(std::string_view file) {
 }
 
 FileLines SplitDataFile(std::string_view file) {
-  // DOS programs may end a text with Ctrl-Z.
-  if (file.ends_with('\x1A')) file.remove_suffix(1);
+  file = support::WithoutEndOfText(file);
   std::vector<std::string> lines = support::SplitLines(file);
   if (Count(lines) < kHeaderLines) lines.resize(kHeaderLines);
   const std::string first = support::FitText(lines.front(), kFirstLineLength);

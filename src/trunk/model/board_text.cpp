@@ -13,8 +13,6 @@ constexpr support::Table kLines{.byte = 0, .size = 2, .count = kBoardSize / 2};
 constexpr int kLineDigits = 2 * kLines.size;
 // With its line end, a line fills at most 254 characters: a longer one is damaged.
 constexpr int kLongestLine = 253;
-// DOS editors leave it behind the last line.
-constexpr char kEndOfText = 0x1A;
 
 // Whatever stands behind the digits is ignored, but a line that stops at them was cut off.
 std::optional<LoadFailure> TakeLine(std::string_view line, bool hasLineEnd, BoardText& board) {
@@ -38,7 +36,7 @@ std::string FormatBoardLine(support::ConstMemory bytes) {
 }  // namespace
 
 BoardText ParseBoardText(std::string_view text) {
-  while (text.ends_with(kEndOfText)) text.remove_suffix(1);
+  text = support::WithoutEndOfText(text);
   BoardText board;
   const auto lines = support::SplitLines(text);
   for (const std::string& line : lines) {

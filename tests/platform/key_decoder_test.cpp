@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <string>
 
 #include "support/format.h"
 #include "support/text.h"
@@ -43,8 +45,16 @@ TEST(KeyDecoderTest, KnowsTheSequencesWhetherTheyComeWholeOrInPieces) {
       {"\033OP\033[11~\033[[A\033[19~\033[20~\033[1;2P", "3B00 3B00 3B00 4200 4300 5400s"},
       {"\033[1;3S\033O3S\033[14;3~", "6B00a 6B00a 6B00a"},
       {"\033x\033X\0331\033O\r\033O", "2D00a 2D00a 7800a 1800a D 1800a"},
-      {"\033\033\033[A\033\r\033", "1B 1B 4800 1B D 1B"},
+      {"\033\033\r\033", "1B 1B D 1B"},
       {"\033Oq\033OM\033[27;2;32~", "31 D 20s"},
+      // rxvt's: Shift, Ctrl and both in the final character; arrows with Shift or Ctrl; Alt as Esc
+      // in front.
+      {"\033[2$\033[3$\033[5$\033[6$\033[7$\033[8$x", "5200s 5300s 4900s 5100s 4700s 4F00s 78"},
+      {"\033[3^\033[5^\033[11^\033[5@\033[14@", "5300c 4900c 5E00c 4900sc 6100sc"},
+      {"\033[a\033[b\033[c\033[d", "4800s 5000s 4D00s 4B00s"},
+      {"\033Oa\033Ob\033Oc\033Od", "4800c 5000c 4D00c 4B00c"},
+      {"\033\033[14~\033\033[A\033\033[d\033\033OP\033\033[2$", "6B00a 4800a 4B00sa 6800a 5200sa"},
+      {"\033\033\033[A\033\033x\033\033[O\033\033[1;", "1B 4800a 1B 2D00a 1B [] 1B"},
       // Unknown, and broken off.
       {"\033[200~1\033[?1;2c\033[12;40R\033[<0;1;1M\033[24~\033Oz2\033[1;\r\033[1", "31 32 D"},
       {"\033[99999999999999u\033[1;99999999999999A", ""},
@@ -63,6 +73,24 @@ TEST(KeyDecoderTest, KnowsTheSequencesWhetherTheyComeWholeOrInPieces) {
 
 TEST(KeyDecoderTest, PassesOverAnswersAndPastedLineFeeds) {
   EXPECT_EQ(Decode("\033]11;rgb:0/0/0\a1\033P>|term\033\\2\r\n\033P", 100), "31 32 D 1900a");
+}
+
+// Reads as large as a pseudo-terminal gives: a sequence that was scanned again with each would take
+// seconds.
+TEST(KeyDecoderTest, PassesOverASequenceLongerThanAnyKeyAsItComes) {
+  const std::string digits(8 << 20, '1');
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"\033[" + digits + "~x", "78"},
+      {"\033[" + digits + "\033[A", "4800"},
+      {"\033[" + digits + "\r", "D"},
+      {"\033\033[" + digits + "~x", "1B 78"},
+      {"\033[" + std::string(130, '0') + "1;2A\033[" + std::string(100, '0') + "1;2A", "4800s"},
+  };
+  for (const auto& [bytes, events] : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Decode(bytes, 4095), events);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << bytes.size() << " bytes";
+  }
 }
 
 TEST(KeyDecoderTest, WaitsBrieflyBehindEscAndLongerInsideASequence) {
@@ -116,6 +144,17 @@ TEST(KeyDecoderTest, KeepsASequenceWholeWhenItsRestComesWithinTheWait) {
       {"100", "\033", 60ms, "[D", "4B00"},
       {"0", "\033", 1ms, "[D", "1B 5B 44"},
       {"-20", "\033", 60ms, "[D", "1B 5B 44"},
+      // A terminal in newline mode sends Enter as CR LF.
+      {{}, "\r", 10ms, "\n1", "D 31"},
+      {{}, "a\r", 500ms, "\n", "61 D"},
+      {{}, "\r", 501ms, "\n", "D D"},
+      {{}, "\r\n", 10ms, "\n", "D D"},
+      {{}, "\r1", 10ms, "\n", "D 31 D"},
+      // rxvt's Alt.
+      {{}, "\033\033", 40ms, "[1;5A", "4800ca"},
+      {{}, "\033\033", 50ms, "[A", "1B 1B 5B 41"},
+      {{}, "\033\033[1", 400ms, "4~", "6B00a"},
+      {{}, "\033\033O", 600ms, "A", "1B 1800a 41"},
       // Where Esc comes as a sequence, a lone Esc byte begins another.
       {{}, "\033[27u\033", 400ms, "[D", "1B 4B00"},
       // xterm sends Esc by itself alone even where it sends the modified one as a sequence.

@@ -1,5 +1,5 @@
 // The built editors: keys typed ahead of the command shell, Alt in the middle of an edit, and
-// sequences whose bytes come apart.
+// sequences whose bytes come apart or that rxvt sends.
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -67,6 +67,25 @@ TEST(KeyboardSystem, ACursorKeyWhoseBytesComeApartIsStillOneKey) {
   session.Expect("Z", "XZY");
   EXPECT_TRUE(session.Terminal().Screen().Shows("File Name (Load)"));
   EXPECT_FALSE(session.Terminal().Screen().Shows("sh>"));
+}
+
+// A terminal in newline mode sends Enter as CR LF, and a serial line may part the two: the LF that
+// follows would close the field that the CR has opened. rxvt sends Shift with an arrow as ESC [ and
+// a small letter, and Alt as Esc in front of the key.
+TEST(KeyboardSystem, AnEnterWhoseLineFeedComesApartAndRxvtsKeysAreOneKeyEach) {
+  using namespace std::chrono_literals;
+  harness::EditorSession session("RPT4350");
+  session.Start();
+  session.Expect("155.0125<Enter>", "155.01250");
+  session.Terminal().SendBytes("\r");
+  std::this_thread::sleep_for(10ms);
+  session.Terminal().SendBytes("\n");
+  session.Terminal().SendBytes("\033[c");
+  session.Terminal().Type("<BS><BS><BS>875");
+  session.Terminal().SendBytes("\033[d");
+  session.Expect("<Del><Del><Del>160<Enter>", "160.01875");
+  session.Terminal().SendBytes("\033\033[14~");
+  EXPECT_TRUE(session.Terminal().WaitFor("Leave the editor and lose them?"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "support/decimal.h"
 #include "support/text.h"
@@ -13,11 +14,15 @@ namespace {
 constexpr char kEsc = '\033';
 // Nobody types half a sequence, so its rest is worth waiting for on a slow line.
 constexpr std::chrono::milliseconds kSequencePatience{500};
+// From Esc to the final character. A kitty report with all its numbers and a few characters of text
+// stays well within it.
+constexpr std::size_t kLongestSequence = 128;
 
 // The front of the input. Where a function gives none, more bytes are needed.
 struct Token {
   std::size_t length;
   std::optional<InputEvent> event;
+  bool restPassedOver = false;  // a sequence too long for any key, whose end is still to come
 };
 
 // In UTF-8 the leading ones of the first byte count the bytes; the others are 10xxxxxx.
@@ -38,15 +43,29 @@ std::optional<Token> CutCharacter(std::string_view bytes) {
 }
 
 bool IsFinal(char c) { return c >= '@' && c <= '~'; }
+// With the intermediate bytes.
+bool IsParameter(char c) { return c >= ' ' && c < '@'; }
+
+// The place of the final character, or the end of the bytes. Behind a number alone, rxvt ends a
+// key with Shift in "$", which is otherwise an intermediate byte.
+std::size_t FinalPlace(std::string_view bytes, std::size_t start) {
+  std::size_t end = start;
+  while (end < bytes.size() && support::IsDigit(bytes[end])) ++end;
+  if (end > start && end < bytes.size() && bytes[end] == '$') return end;
+  while (end < bytes.size() && IsParameter(bytes[end])) ++end;
+  return end;
+}
 
 // ESC [ or ESC O, parameters, and a final character.
 std::optional<Token> CutSequence(std::string_view bytes) {
   constexpr std::size_t kStart = 2;
-  std::size_t end = kStart;
-  while (end < bytes.size() && bytes[end] >= ' ' && bytes[end] < '@') ++end;
-  if (end == bytes.size()) return std::nullopt;
+  const std::size_t end = FinalPlace(bytes, kStart);
+  if (end == bytes.size()) {
+    return end < kLongestSequence ? std::nullopt : std::optional(Token{end, {}, true});
+  }
   // A key that breaks into a sequence is not lost with it.
-  if (!IsFinal(bytes[end])) return Token{end};
+  if (!IsFinal(bytes[end]) && bytes[end] != '$') return Token{end};
+  if (end >= kLongestSequence) return Token{end + 1};
   std::string parameters(bytes.substr(kStart, end - kStart));
   // Behind ESC O the modifiers may stand alone.
   if (bytes[1] == 'O' && parameters.size() == 1) parameters.insert(0, 1, ';');
@@ -65,7 +84,7 @@ Token AltToken(char c) { return {2, CharacterEvent(c, {.alt = true})}; }
 // ESC O is Alt-O unless a sequence goes on behind it.
 std::optional<Token> CutShiftedSequence(std::string_view bytes) {
   if (bytes.size() == 2) return std::nullopt;
-  if (auto event = KeypadEvent(bytes[2])) return Token{3, event};
+  if (auto event = SingleShiftEvent(bytes[2])) return Token{3, event};
   return IsFinal(bytes[2]) || support::IsDigit(bytes[2]) ? CutSequence(bytes) : AltToken('O');
 }
 
@@ -79,7 +98,8 @@ std::optional<Token> CutControlString(std::string_view bytes) {
   return bytes.substr(end).starts_with("\033\\") ? std::optional(Token{end + 2}) : std::nullopt;
 }
 
-std::optional<Token> Cut(std::string_view bytes) {
+// A key, or what a lone Esc is followed by.
+std::optional<Token> CutKey(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
   if (bytes.front() != kEsc) return CutCharacter(bytes);
   if (bytes.size() == 1) return std::nullopt;
@@ -88,6 +108,24 @@ std::optional<Token> Cut(std::string_view bytes) {
   if (auto answer = CutControlString(bytes)) return answer;
   if (AltKey(bytes[1]) != key::kNone) return AltToken(bytes[1]);
   return Token{1, KeyPress{key::kEscape}};
+}
+
+bool BeginsWithTwoEscs(std::string_view bytes) { return bytes.starts_with("\033\033"); }
+
+// rxvt sends a key with Alt as Esc and the key's sequence.
+std::optional<Token> CutAltSequence(std::string_view bytes) {
+  const std::optional<Token> key = CutKey(bytes.substr(1));
+  if (!key) return std::nullopt;
+  constexpr std::size_t kShortestSequence = 3;
+  const bool isSequence = key->length >= kShortestSequence && key->event;
+  if (auto event = isSequence ? WithAlt(*key->event) : std::nullopt) {
+    return Token{key->length + 1, event};
+  }
+  return Token{1, KeyPress{key::kEscape}};
+}
+
+std::optional<Token> Cut(std::string_view bytes) {
+  return BeginsWithTwoEscs(bytes) ? CutAltSequence(bytes) : CutKey(bytes);
 }
 
 std::optional<InputEvent> MeaningByItself(std::string_view unfinished) {
@@ -109,34 +147,64 @@ Duration EscapeWait(const std::optional<std::string>& setting) {
 }
 
 void KeyDecoder::Add(std::string_view bytes, Instant now) {
+  if (passingOver_) {
+    std::size_t end = 0;
+    while (end < bytes.size() && IsParameter(bytes[end])) ++end;
+    passingOver_ = end == bytes.size();
+    // With its final character, unless a key breaks into it.
+    bytes.remove_prefix(passingOver_ || !IsFinal(bytes[end]) ? end : end + 1);
+  }
+  // A terminal in newline mode sends Enter as CR LF, and a serial line may part the two.
+  if (returnCame_ && bytes.starts_with('\n') && now - *returnCame_ <= kSequencePatience) {
+    bytes.remove_prefix(1);
+  }
+  returnCame_.reset();
   pending_ += bytes;
   lastArrival_ = now;
 }
 
+void KeyDecoder::Clear() {
+  pending_.clear();
+  passingOver_ = false;
+  givenUp_.reset();
+}
+
+std::string_view KeyDecoder::LastKey() const {
+  const std::string_view pending = pending_;
+  return BeginsWithTwoEscs(pending) ? pending.substr(1) : pending;
+}
+
 std::optional<InputEvent> KeyDecoder::Next() {
+  if (givenUp_) return std::exchange(givenUp_, std::nullopt);
   while (const std::optional<Token> token = Cut(pending_)) {
     if (token->event && token->length > 1 && IsEscapeByItself(*token->event)) {
       escapeIsSequence_ = true;
     }
+    if (pending_ == "\r") returnCame_ = lastArrival_;
     pending_.erase(0, token->length);
+    if (token->restPassedOver) passingOver_ = true;
     if (token->event) return token->event;
   }
   return std::nullopt;
 }
 
 std::optional<Instant> KeyDecoder::Deadline() const {
-  if (pending_.empty()) return std::nullopt;
-  const bool maybeKey = MeaningByItself(pending_) && !escapeIsSequence_;
+  if (pending_.empty() && !passingOver_) return std::nullopt;
+  const bool maybeKey = MeaningByItself(LastKey()) && !escapeIsSequence_;
   return lastArrival_ + (maybeKey ? escapeWait_ : kSequencePatience);
 }
 
 // A terminal that sent Esc as a sequence may have stopped: a multiplexer may have been attached to
 // another terminal meanwhile.
 std::optional<InputEvent> KeyDecoder::GiveUp() {
-  const std::optional<InputEvent> event = MeaningByItself(pending_);
+  // Two keys have waited: Esc, and what follows it.
+  const bool escFirst = BeginsWithTwoEscs(pending_);
+  const std::optional<InputEvent> event = MeaningByItself(LastKey());
   if (event) escapeIsSequence_ = false;
   Clear();
-  return event;
+  if (!escFirst) return event;
+  givenUp_ = event;
+  return KeyPress{key::kEscape};
 }
 
 }  // namespace zarn::platform

@@ -26,20 +26,29 @@ class KeyDecoder {
   explicit KeyDecoder(Duration escapeWait) : escapeWait_(escapeWait) {}
 
   void Add(std::string_view bytes, Instant now);
-  void Clear() { pending_.clear(); }
+  void Clear();
 
   // The next event whose bytes have all come. Unknown sequences are passed over.
   std::optional<InputEvent> Next();
   // After Next has given nothing: when to give up the unfinished sequence that it left, if any.
   std::optional<Instant> Deadline() const;
-  // Takes the unfinished sequence for what it is by itself: Esc, Alt-O, or nothing.
+  // Takes the unfinished sequence for what it is by itself: Esc, Alt-O, or nothing. Behind an Esc
+  // that may have been Alt, the next Next gives what the rest is by itself.
   std::optional<InputEvent> GiveUp();
 
  private:
+  // The unfinished sequence without the Esc in front of it that would make it Alt.
+  std::string_view LastKey() const;
+
   Duration escapeWait_;
   bool escapeIsSequence_ = false;
   std::string pending_;
   Instant lastArrival_{};
+  // The rest of a sequence too long for any key is passed over as it comes.
+  bool passingOver_ = false;
+  std::optional<InputEvent> givenUp_;
+  // When a CR that ended the bytes came, which an LF may still follow.
+  std::optional<Instant> returnCame_;
 };
 
 }  // namespace zarn::platform

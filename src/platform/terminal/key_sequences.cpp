@@ -21,6 +21,7 @@ constexpr KeyCode kCtrlF1 = 0x5E00;
 constexpr KeyCode kAltF1 = 0x6800;
 constexpr KeyCode kScanCodeStep = 0x100;
 constexpr char32_t kRubOut = 127;
+constexpr KeyCode kFirstNonAscii = 0x80;
 constexpr char32_t kFirstGraphic = 0xA0;  // below it are the control codes
 // The kitty protocol numbers the keys without a character, such as Caps Lock, in this area.
 constexpr char32_t kPrivateUseFirst = 0xE000;
@@ -41,6 +42,10 @@ constexpr NamedKey kByLetter[] = {{'A', key::kUp},   {'B', key::kDown}, {'C', ke
                                   {'P', F(1)},       {'Q', F(2)},       {'R', F(3)},
                                   {'S', F(4)},       {'Z', kBackTab}};
 
+// rxvt's, in small letters: behind ESC [ with Shift, behind ESC O with Ctrl.
+constexpr NamedKey kSmallArrows[] = {
+    {'a', key::kUp}, {'b', key::kDown}, {'c', key::kRight}, {'d', key::kLeft}};
+
 // In front of "~". From 25 on they are the Linux console's Shift-F1 to Shift-F8.
 constexpr NamedKey kByNumber[] = {
     {1, key::kHome},      {2, key::kInsert},    {3, key::kDelete},    {4, kEnd},
@@ -51,6 +56,15 @@ constexpr NamedKey kByNumber[] = {
     {28, F(3, kShiftF1)}, {29, F(4, kShiftF1)}, {31, F(5, kShiftF1)}, {32, F(6, kShiftF1)},
     {33, F(7, kShiftF1)}, {34, F(8, kShiftF1)}};
 constexpr int kOtherKey = 27;  // xterm's ESC [ 27 ; modifiers ; character ~
+
+// rxvt ends the same numbers in another character, which tells the modifiers.
+struct ModifierFinal {
+  char final;
+  ShiftFlags flags;
+};
+
+constexpr ModifierFinal kModifierFinals[] = {
+    {'$', {.shift = true}}, {'^', {.ctrl = true}}, {'@', {.shift = true, .ctrl = true}}};
 
 // The kitty keyboard protocol's numbers for the keypad and the modifier keys.
 constexpr int kFirstKeypadCharacter = 57399;
@@ -103,6 +117,14 @@ KeyCode WithModifiers(KeyCode code, ShiftFlags flags) {
   if (code < F(1) || code > F(10)) return code;
   const KeyCode first = flags.alt ? kAltF1 : flags.ctrl ? kCtrlF1 : flags.shift ? kShiftF1 : F(1);
   return first + (code - F(1));
+}
+
+// 1 to 10, whatever the modifiers.
+std::optional<int> FunctionKeyNumber(KeyCode code) {
+  for (const KeyCode first : {F(1), kShiftF1, kCtrlF1, kAltF1}) {
+    if (code >= first && code <= F(10, first)) return (code - first) / kScanCodeStep + 1;
+  }
+  return std::nullopt;
 }
 
 std::optional<InputEvent> NamedKeyEvent(std::span<const NamedKey> keys, int name,
@@ -160,12 +182,21 @@ std::optional<InputEvent> SequenceEvent(std::string_view parameters, char final)
   if (parameters.find_first_not_of("0123456789:;") != std::string_view::npos) return std::nullopt;
   if (parameters.empty() && final == 'O') return ShiftFlags{};  // the window has lost the focus
 
+  if (parameters.empty()) {
+    if (auto event = NamedKeyEvent(kSmallArrows, final, {.shift = true})) return event;
+  }
+
   const Report report(parameters);
   if (final == 'u') {
     if (auto event = ModifierEvent(report)) return event;
   }
   if (report.IsRelease() || report.HasForeignModifier()) return std::nullopt;
   if (final == 'u') return NumberedCharacterEvent(report);
+  for (const ModifierFinal& modifierFinal : kModifierFinals) {
+    if (final == modifierFinal.final) {
+      return NamedKeyEvent(kByNumber, report.Key(), modifierFinal.flags);
+    }
+  }
   if (final != '~') {
     // With a larger first number it is an answer, such as the cursor's place.
     return report.Key() <= 1 ? NamedKeyEvent(kByLetter, final, report.Flags()) : std::nullopt;
@@ -179,11 +210,22 @@ std::optional<InputEvent> ConsoleFunctionKeyEvent(char letter) {
   return KeyPress{F(letter - 'A' + 1)};
 }
 
-std::optional<InputEvent> KeypadEvent(char letter) {
+std::optional<InputEvent> SingleShiftEvent(char letter) {
+  if (auto event = NamedKeyEvent(kSmallArrows, letter, {.ctrl = true})) return event;
   constexpr std::string_view kLetters = "Mjklmnopqrstuvwxy";
   constexpr std::string_view kCharacters = "\r*+,-./0123456789";
   const int place = support::FindCharIndex(kLetters, letter);
   return place < 0 ? std::nullopt : CharacterEvent(kCharacters[place]);
+}
+
+std::optional<InputEvent> WithAlt(const InputEvent& event) {
+  const auto* press = std::get_if<KeyPress>(&event);
+  if (press == nullptr) return std::nullopt;
+  ShiftFlags flags = press->flags;
+  flags.alt = true;
+  if (press->code < kFirstNonAscii) return CharacterEvent(press->code, flags);
+  const std::optional<int> function = FunctionKeyNumber(press->code);
+  return KeyPress{function ? F(*function, kAltF1) : press->code, flags};
 }
 
 }  // namespace zarn::platform

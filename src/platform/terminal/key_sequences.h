@@ -19,7 +19,10 @@ std::optional<InputEvent> CharacterEvent(char32_t codePoint, ShiftFlags flags = 
 std::optional<InputEvent> SequenceEvent(std::string_view parameters, char final);
 // The Linux console's ESC [ [ and a letter.
 std::optional<InputEvent> ConsoleFunctionKeyEvent(char letter);
-// ESC O and a letter, from a numeric keypad that was left in application mode.
-std::optional<InputEvent> KeypadEvent(char letter);
+// ESC O and a letter, from a numeric keypad that was left in application mode, or from rxvt's
+// arrows with Ctrl.
+std::optional<InputEvent> SingleShiftEvent(char letter);
+// The key with Alt held as well; nothing for an event that is no key.
+std::optional<InputEvent> WithAlt(const InputEvent& event);
 
 }  // namespace zarn::platform

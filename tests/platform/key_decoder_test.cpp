@@ -76,19 +76,26 @@ TEST(KeyDecoderTest, PassesOverAnswersAndPastedLineFeeds) {
 }
 
 // Reads as large as a pseudo-terminal gives: a sequence that was scanned again with each would take
-// seconds.
+// seconds. Where a read ends in front of "$" tells nothing of whether a number alone stands before
+// it.
 TEST(KeyDecoderTest, PassesOverASequenceLongerThanAnyKeyAsItComes) {
+  constexpr std::size_t kRead = 4095;
   const std::string digits(8 << 20, '1');
+  const std::string firstRead = "\033[" + std::string(kRead - 2, '1');
   const std::pair<std::string, std::string_view> cases[] = {
       {"\033[" + digits + "~x", "78"},
       {"\033[" + digits + "\033[A", "4800"},
       {"\033[" + digits + "\r", "D"},
       {"\033\033[" + digits + "~x", "1B 78"},
       {"\033[" + std::string(130, '0') + "1;2A\033[" + std::string(100, '0') + "1;2A", "4800s"},
+      {firstRead + "$x", "78"},
+      {firstRead + "1$x", "78"},
+      {firstRead.substr(0, kRead - 1) + ";1$x", ""},
   };
   for (const auto& [bytes, events] : cases) {
+    EXPECT_EQ(Decode(bytes, bytes.size()), events) << bytes.size() << " bytes in one read";
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Decode(bytes, 4095), events);
+    EXPECT_EQ(Decode(bytes, kRead), events) << bytes.size() << " bytes";
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << bytes.size() << " bytes";
   }
 }

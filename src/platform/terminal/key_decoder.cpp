@@ -22,7 +22,7 @@ constexpr std::size_t kLongestSequence = 128;
 struct Token {
   std::size_t length;
   std::optional<InputEvent> event;
-  bool restPassedOver = false;  // a sequence too long for any key, whose end is still to come
+  bool tooLong = false;  // a sequence too long for any key, whose end is still to come
 };
 
 // In UTF-8 the leading ones of the first byte count the bytes; the others are 10xxxxxx.
@@ -46,27 +46,28 @@ bool IsFinal(char c) { return c >= '@' && c <= '~'; }
 // With the intermediate bytes.
 bool IsParameter(char c) { return c >= ' ' && c < '@'; }
 
+constexpr std::size_t kParametersStart = 2;  // behind ESC [ or ESC O
+
 // The place of the final character, or the end of the bytes. Behind a number alone, rxvt ends a
 // key with Shift in "$", which is otherwise an intermediate byte.
-std::size_t FinalPlace(std::string_view bytes, std::size_t start) {
-  std::size_t end = start;
+std::size_t FinalPlace(std::string_view bytes) {
+  std::size_t end = kParametersStart;
   while (end < bytes.size() && support::IsDigit(bytes[end])) ++end;
-  if (end > start && end < bytes.size() && bytes[end] == '$') return end;
+  if (end > kParametersStart && end < bytes.size() && bytes[end] == '$') return end;
   while (end < bytes.size() && IsParameter(bytes[end])) ++end;
   return end;
 }
 
 // ESC [ or ESC O, parameters, and a final character.
 std::optional<Token> CutSequence(std::string_view bytes) {
-  constexpr std::size_t kStart = 2;
-  const std::size_t end = FinalPlace(bytes, kStart);
+  const std::size_t end = FinalPlace(bytes);
   if (end == bytes.size()) {
     return end < kLongestSequence ? std::nullopt : std::optional(Token{end, {}, true});
   }
   // A key that breaks into a sequence is not lost with it.
   if (!IsFinal(bytes[end]) && bytes[end] != '$') return Token{end};
   if (end >= kLongestSequence) return Token{end + 1};
-  std::string parameters(bytes.substr(kStart, end - kStart));
+  std::string parameters(bytes.substr(kParametersStart, end - kParametersStart));
   // Behind ESC O the modifiers may stand alone.
   if (bytes[1] == 'O' && parameters.size() == 1) parameters.insert(0, 1, ';');
   return Token{end + 1, SequenceEvent(parameters, bytes[end])};
@@ -133,6 +134,18 @@ std::optional<InputEvent> MeaningByItself(std::string_view unfinished) {
   return unfinished == "\033O" ? AltToken('O').event : std::nullopt;
 }
 
+// What stands for a sequence too long for any key until its end comes: as long, and a number alone
+// only where it is one, so that its end is found where it would be in one read. Its bytes are not
+// scanned again with each read.
+std::string StandIn(std::string_view sequence) {
+  const std::string_view parameters = sequence.substr(kParametersStart);
+  const bool numberAlone = std::ranges::all_of(parameters, support::IsDigit);
+  std::string standIn(sequence.substr(0, kParametersStart));
+  if (!numberAlone) standIn += "0;";
+  standIn.resize(kLongestSequence, '0');
+  return standIn;
+}
+
 bool IsEscapeByItself(const InputEvent& event) {
   const auto* press = std::get_if<KeyPress>(&event);
   return press != nullptr && press->code == key::kEscape && press->flags == ShiftFlags{};
@@ -147,13 +160,6 @@ Duration EscapeWait(const std::optional<std::string>& setting) {
 }
 
 void KeyDecoder::Add(std::string_view bytes, Instant now) {
-  if (passingOver_) {
-    std::size_t end = 0;
-    while (end < bytes.size() && IsParameter(bytes[end])) ++end;
-    passingOver_ = end == bytes.size();
-    // With its final character, unless a key breaks into it.
-    bytes.remove_prefix(passingOver_ || !IsFinal(bytes[end]) ? end : end + 1);
-  }
   // A terminal in newline mode sends Enter as CR LF, and a serial line may part the two.
   if (returnCame_ && bytes.starts_with('\n') && now - *returnCame_ <= kSequencePatience) {
     bytes.remove_prefix(1);
@@ -165,7 +171,6 @@ void KeyDecoder::Add(std::string_view bytes, Instant now) {
 
 void KeyDecoder::Clear() {
   pending_.clear();
-  passingOver_ = false;
   givenUp_.reset();
 }
 
@@ -180,16 +185,19 @@ std::optional<InputEvent> KeyDecoder::Next() {
     if (token->event && token->length > 1 && IsEscapeByItself(*token->event)) {
       escapeIsSequence_ = true;
     }
+    if (token->tooLong) {
+      pending_ = StandIn(pending_);
+      return std::nullopt;
+    }
     if (pending_ == "\r") returnCame_ = lastArrival_;
     pending_.erase(0, token->length);
-    if (token->restPassedOver) passingOver_ = true;
     if (token->event) return token->event;
   }
   return std::nullopt;
 }
 
 std::optional<Instant> KeyDecoder::Deadline() const {
-  if (pending_.empty() && !passingOver_) return std::nullopt;
+  if (pending_.empty()) return std::nullopt;
   const bool maybeKey = MeaningByItself(LastKey()) && !escapeIsSequence_;
   return lastArrival_ + (maybeKey ? escapeWait_ : kSequencePatience);
 }

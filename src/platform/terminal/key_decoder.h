@@ -44,8 +44,6 @@ class KeyDecoder {
   bool escapeIsSequence_ = false;
   std::string pending_;
   Instant lastArrival_{};
-  // The rest of a sequence too long for any key is passed over as it comes.
-  bool passingOver_ = false;
   std::optional<InputEvent> givenUp_;
   // When a CR that ended the bytes came, which an LF may still follow.
   std::optional<Instant> returnCame_;

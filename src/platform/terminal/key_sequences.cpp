@@ -182,10 +182,6 @@ std::optional<InputEvent> SequenceEvent(std::string_view parameters, char final)
   if (parameters.find_first_not_of("0123456789:;") != std::string_view::npos) return std::nullopt;
   if (parameters.empty() && final == 'O') return ShiftFlags{};  // the window has lost the focus
 
-  if (parameters.empty()) {
-    if (auto event = NamedKeyEvent(kSmallArrows, final, {.shift = true})) return event;
-  }
-
   const Report report(parameters);
   if (final == 'u') {
     if (auto event = ModifierEvent(report)) return event;
@@ -199,7 +195,9 @@ std::optional<InputEvent> SequenceEvent(std::string_view parameters, char final)
   }
   if (final != '~') {
     // With a larger first number it is an answer, such as the cursor's place.
-    return report.Key() <= 1 ? NamedKeyEvent(kByLetter, final, report.Flags()) : std::nullopt;
+    if (report.Key() > 1) return std::nullopt;
+    if (auto event = NamedKeyEvent(kByLetter, final, report.Flags())) return event;
+    return parameters.empty() ? NamedKeyEvent(kSmallArrows, final, {.shift = true}) : std::nullopt;
   }
   if (report.Key() == kOtherKey) return CharacterEvent(report.Typed(), report.Flags());
   return NamedKeyEvent(kByNumber, report.Key(), report.Flags());

@@ -43,6 +43,14 @@ void DropTextMarks(std::string& text) {
   text.resize(kept);
 }
 
+// Where the host's part of a path begins: at the name that holds its first letter beyond ASCII.
+// Nothing for a path without one.
+std::optional<std::size_t> HostPartStart(std::string_view path) {
+  const auto letter = std::ranges::find_if(path, IsUpperHalf);
+  if (letter == path.end()) return std::nullopt;
+  return path.find_last_of("\\/:", letter - path.begin()) + 1;
+}
+
 // A word that begins with "/" is a host path when the host has its first name, such as "/home" or
 // "/tmp". How the rest looks does not count: "/I/tmp/X.STT", "/ISUB/S.TXT" beside a directory SUB,
 // "/C1:9600,N,8,1" and "/" are option words. Only a word that ends in the data files' extension
@@ -180,10 +188,9 @@ std::optional<std::string> Drives::FromHostPath(std::string_view argument,
     const std::optional<std::string> shown = ScreenSpelling(name);
     if (shown && state_->NamesEntry(*shown, state_->current, extension)) return shown;
     // Any other name beyond ASCII is the host's, as a typed one is, from the name that holds it on.
-    const auto letter = std::ranges::find_if(name, IsUpperHalf);
-    if (letter == name.end()) return std::nullopt;
-    const std::size_t start = name.find_last_of("\\/:", letter - name.begin()) + 1;
-    return state_->MixedPath(name.substr(0, start), name.substr(start), StartDir().drive,
+    const std::optional<std::size_t> start = HostPartStart(name);
+    if (!start) return std::nullopt;
+    return state_->MixedPath(name.substr(0, *start), name.substr(*start), StartDir().drive,
                              state_->current, extension);
   }
   return state_->DosPathOf(path, name.ends_with('/'), extension);
@@ -199,12 +206,11 @@ std::optional<std::string> Drives::FromTypedPath(std::string_view text, const Di
     return state_->DosPathOf(state_->Completed(hostPath, extension), hostPath.ends_with('/'),
                              extension);
   }
-  const auto letter = std::ranges::find_if(text, IsUpperHalf);
-  if (letter == text.end()) return std::nullopt;
+  const std::optional<std::size_t> start = HostPartStart(text);
+  if (!start) return std::nullopt;
   const auto from = state_->Directory(directory);
   if (!from || state_->NamesEntry(text, *from, extension)) return std::nullopt;
-  const std::size_t start = text.find_last_of("\\/:", letter - text.begin()) + 1;
-  return state_->MixedPath(text.substr(0, start), ToUtf8(text.substr(start)), directory.drive,
+  return state_->MixedPath(text.substr(0, *start), ToUtf8(text.substr(*start)), directory.drive,
                            *from, extension);
 }
 

@@ -17,18 +17,14 @@ std::optional<std::string> DirectoryNames::Find(const std::string& name) {
   const std::string upper = UpperText(name);
   if (auto bound = FindBound(upper)) return bound;
   if (auto own = FindOwnName(upper)) return own;
-  if (!support::Contains(name, "~")) return std::nullopt;
-  GiveAliases(HostNamesIn(directory_));
-  return FindBound(upper);
+  return FindNewAlias(upper);
 }
 
 std::optional<std::string> DirectoryNames::FindScreenName(const std::string& name) {
   if (std::ranges::none_of(name, IsUpperHalf)) return Find(name);
   const std::string upper = UpperText(name);
   if (auto bound = FindBound(upper)) return bound;
-  if (!support::Contains(name, "~")) return std::nullopt;
-  GiveAliases(HostNamesIn(directory_));
-  return FindBound(upper);
+  return FindNewAlias(upper);
 }
 
 std::vector<DirectoryNames::Entry> DirectoryNames::Entries() {
@@ -49,6 +45,13 @@ std::string DirectoryNames::Pin(const std::string& hostName) {
   std::string shortName = ShortName(hostName);
   Bind(shortName, hostName);
   return shortName;
+}
+
+// Aliases are given to the whole directory only when a name may be one that it has not had yet.
+std::optional<std::string> DirectoryNames::FindNewAlias(const std::string& upperName) {
+  if (!support::Contains(upperName, "~")) return std::nullopt;
+  GiveAliases(HostNamesIn(directory_));
+  return FindBound(upperName);
 }
 
 std::optional<std::string> DirectoryNames::FindBound(const std::string& shortName) const {

@@ -31,6 +31,7 @@ class DirectoryNames {
   std::string Pin(const std::string& hostName);
 
  private:
+  std::optional<std::string> FindNewAlias(const std::string& upperName);
   std::optional<std::string> FindBound(const std::string& shortName) const;
   std::optional<std::string> FindOwnName(const std::string& upperName) const;
   bool NeedsAlias(const std::string& hostName) const;

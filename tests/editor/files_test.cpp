@@ -87,18 +87,19 @@ TEST_F(Files, ARefusedFirstKeyDoesNotAddTheTypingToTheOldName) {
   pc_.Type("5<Enter><A-f>s<Foreign>");
   EXPECT_TRUE(pc_.ShowsMessage("Rchrerr"));
   EXPECT_THAT(pc_.Row(6), HasSubstr("\\FLEET.ST2 "));
-  pc_.Type("ukasz<Enter>");
-  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: UKASZ.ST2"));
-  pc_.Type("6<Enter><A-f>s<Foreign><Up><Ins>fleet2<Enter>");
-  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: FLEET2.ST2"));
-  pc_.Type("<A-f>l<Enter><Foreign>fleet<Enter>");
-  EXPECT_THAT(pc_.Row(23), HasSubstr(" Loading completed: FLEET.ST2"));
-  // A blank starts a new text as well, though the box would not have opened for it.
-  pc_.Type("<A-f>s<Foreign> fleet4<Enter>");
-  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: FLEET4.ST2"));
-  // A key that edits the old text takes it up, as Left or Backspace always do.
-  pc_.Type("<A-f>s<Foreign><BS>3<Enter>");
-  EXPECT_THAT(pc_.Row(23), HasSubstr(" Saving completed: FLEET4.ST3"));
+  const std::pair<const char*, const char*> steps[] = {
+      {"ukasz<Enter>", " Saving completed: UKASZ.ST2"},
+      {"6<Enter><A-f>s<Foreign><Up><Ins>fleet2<Enter>", " Saving completed: FLEET2.ST2"},
+      {"<A-f>l<Enter><Foreign>fleet<Enter>", " Loading completed: FLEET.ST2"},
+      // A blank starts a new text as well, though the box would not have opened for it.
+      {"<A-f>s<Foreign> fleet4<Enter>", " Saving completed: FLEET4.ST2"},
+      // A key that edits the old text takes it up, as Left or Backspace always do.
+      {"<A-f>s<Foreign><BS>3<Enter>", " Saving completed: FLEET4.ST3"},
+  };
+  for (const auto& [keys, message] : steps) {
+    pc_.Type(keys);
+    EXPECT_THAT(pc_.Row(23), HasSubstr(message)) << keys;
+  }
   EXPECT_EQ(Home().Read("FLEET.ST2"), BoardFile());
 }
 

@@ -49,6 +49,15 @@ class SeriesEditor : public testing::Test {
     }
   }
 
+  // Every run of the transfer program, the first one being the timing run, leaves this text.
+  void EveryRunLeaves(std::string text) {
+    pc_.Programs().spawned.clear();
+    pc_.Programs().onSpawn = [this, text = std::move(text)](const platform::Command&) {
+      pc_.ProgramDir().Write("RPT4350.ZCT", text);
+      return 0;
+    };
+  }
+
   // The transfer program gives these answers to an identify and to any other job.
   void Answer(const std::string& identity, const std::string& result) {
     pc_.Programs().onSpawn = [=, this](const platform::Command& command) {
@@ -400,11 +409,7 @@ TEST_F(SeriesEditor, AFailureThatWasNotReportedHasItsBox) {
 TEST_F(SeriesEditor, ATimingValueOfNoneFailsTheJobWithItsOwnMessage) {
   for (const auto& [keys, message] : {std::pair{"r", "Rcrerr"}, {"wy", "Rcwerr"}}) {
     Open(kSmallLmr);
-    pc_.Programs().spawned.clear();
-    pc_.Programs().onSpawn = [this](const platform::Command&) {
-      pc_.ProgramDir().Write("RPT4350.ZCT", " 0\r\n");
-      return 0;
-    };
+    EveryRunLeaves(" 0\r\n");
     pc_.Type(std::string("<A-c>") + keys);
     EXPECT_TRUE(pc_.ShowsMessage(message)) << pc_.Picture();
     EXPECT_FALSE(pc_.Editor().messages.BoxOpen()) << pc_.Picture();
@@ -416,11 +421,7 @@ TEST_F(SeriesEditor, ATimingValueOfNoneFailsTheJobWithItsOwnMessage) {
 TEST_F(SeriesEditor, ATimingRunThatReportedItsFailureIsNamed) {
   for (const char* keys : {"r", "wy", "i"}) {
     Open(kSmallLmr);
-    pc_.Programs().spawned.clear();
-    pc_.Programs().onSpawn = [this](const platform::Command&) {
-      pc_.ProgramDir().Write("RPT4350.ZCT", "*061\r\nDisk full\r\n");
-      return 0;
-    };
+    EveryRunLeaves("*061\r\nDisk full\r\n");
     pc_.Type(std::string("<A-c>") + keys);
     EXPECT_TRUE(pc_.ShowsMessage("Rcerr") && pc_.ShowsBox("Edisk")) << keys << '\n'
                                                                     << pc_.Picture();

@@ -20,6 +20,19 @@ struct EditorCase {
 
 void PrintTo(const EditorCase& editor, std::ostream* out) { *out << editor.program; }
 
+// Puts a script in place of the transfer program. It answers the timing job with 9999, and runs
+// the lines of `job` for any other, with the exchange file as $1.
+void ReplaceTransferProgram(const harness::EditorSession& session, const std::string& name,
+                            const std::string& job) {
+  session.ProgramDir().Write(name,
+                             "#!/bin/sh\n"
+                             "for word; do\n"
+                             "  [ \"$word\" = /JT ] && printf ' 9999\\r\\n' >\"$1\" && exit\n"
+                             "done\n" +
+                                 job);
+  std::filesystem::permissions(session.ProgramDir().Path(name), std::filesystem::perms::owner_all);
+}
+
 class MissingDevice : public testing::TestWithParam<EditorCase> {};
 
 // The radio is read on COM1; then Setup chooses COM2, whose device does not exist. A write and a
@@ -73,16 +86,8 @@ class FailedTransfer : public testing::TestWithParam<TransferCase> {};
 TEST_P(FailedTransfer, IsTrueOfEveryJob) {
   const TransferCase& editor = GetParam();
   harness::EditorSession session(editor.program);
-  session.ProgramDir().Write(
-      editor.transferProgram,
-      support::Format("#!/bin/sh\n"
-                      "for word; do\n"
-                      "  [ \"$word\" = /JT ] && printf ' 9999\\r\\n' >\"$1\" && exit\n"
-                      "done\n"
-                      "printf '%s\\r\\n' >\"$1\"\n",
-                      editor.failure));
-  std::filesystem::permissions(session.ProgramDir().Path(editor.transferProgram),
-                               std::filesystem::perms::owner_all);
+  ReplaceTransferProgram(session, editor.transferProgram,
+                         support::Format("printf '%s\\r\\n' >\"$1\"\n", editor.failure));
   const std::string exchangeFile = session.ProgramDir().Path(
       std::string(editor.program) + (editor.program == std::string("XK7710") ? ".STT" : ".ZCT"));
   session.Start();
@@ -153,20 +158,13 @@ class FailedOnThePc : public testing::TestWithParam<PcCase> {};
 TEST_P(FailedOnThePc, IsNamedApartFromTheRadio) {
   const PcCase& editor = GetParam();
   harness::EditorSession session(editor.program);
-  session.ProgramDir().Write(
-      editor.transferProgram,
-      support::Format("#!/bin/sh\n"
-                      "for word; do\n"
-                      "  [ \"$word\" = /JT ] && printf ' 9999\\r\\n' >\"$1\" && exit\n"
-                      "done\n"
-                      "case $(cat HOW) in\n"
-                      "  report) printf '%s\\r\\n' >\"$1\" ;;\n"
-                      "  unreported) exit 1 ;;\n"
-                      "  *) kill -9 $$ ;;\n"
-                      "esac\n",
-                      editor.fileFault));
-  std::filesystem::permissions(session.ProgramDir().Path(editor.transferProgram),
-                               std::filesystem::perms::owner_all);
+  ReplaceTransferProgram(session, editor.transferProgram,
+                         support::Format("case $(cat HOW) in\n"
+                                         "  report) printf '%s\\r\\n' >\"$1\" ;;\n"
+                                         "  unreported) exit 1 ;;\n"
+                                         "  *) kill -9 $$ ;;\n"
+                                         "esac\n",
+                                         editor.fileFault));
   session.Start();
   session.Terminal().Type(editor.firstKeys);
   const harness::TerminalEmulator& screen = session.Terminal().Screen();
